@@ -1,0 +1,112 @@
+#include "formbase.h"
+
+#include "controls.h"
+#include "navigation.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QTimer>
+#include <QWindow>
+
+namespace app {
+
+FormBase::FormBase(const WindowDesign& design)
+    : scroll_(new QScrollArea(this)), client_(new QWidget), outer_(design.outer),
+      onClose_(design.onClose)
+{
+    setObjectName(design.name);
+    setWindowTitle(design.caption);
+    setFont(designFont(11));
+
+    if (!design.menu.isEmpty()) {
+        QMenuBar* bar = menuBar();
+        bar->setObjectName(QStringLiteral("MainMenu1"));
+        bar->setNativeMenuBar(false);
+        for (int i = 0; i < design.menu.size(); ++i)
+            bar->addAction(design.menu[i])->setObjectName(QStringLiteral("N%1").arg(i + 1));
+    }
+
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->installEventFilter(this);
+    client_->resize(0, 0);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setBackgroundRole(QPalette::Window);
+    scroll_->setWidgetResizable(false);
+    scroll_->setWidget(client_);
+    setCentralWidget(scroll_);
+
+    // Without a frame the outer size is the window itself; a frame, once the
+    // window system reports it, is taken off in showEvent.
+    move(outer_.topLeft());
+    resize(outer_.size());
+
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && client_->isAncestorOf(now))
+            scroll_->ensureWidgetVisible(now, 0, 0);
+    });
+}
+
+void FormBase::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (onClose_ == OnClose::EndProgram)
+        endProgram();
+}
+
+void FormBase::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (framed_)
+        return;
+    framed_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (!windowHandle())
+            return;
+        const QMargins frame = windowHandle()->frameMargins();
+        if (frame.isNull())
+            return;
+        resize(outer_.width() - frame.left() - frame.right(),
+               outer_.height() - frame.top() - frame.bottom());
+        move(outer_.topLeft());
+    });
+}
+
+bool FormBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == client_) {
+        if (event->type() == QEvent::ChildAdded)
+            static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (watched->parent() == client_)
+            updateScrollRange();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void FormBase::updateScrollRange()
+{
+    QSize extent(0, 0);
+    for (QObject* child : client_->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget->isHidden())
+            continue;
+        extent = extent.expandedTo(QSize(widget->geometry().right() + 1,
+                                         widget->geometry().bottom() + 1));
+    }
+    if (client_->size() != extent)
+        client_->resize(extent);
+}
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "label.h"
+
+#include <QMainWindow>
+#include <QRect>
+#include <QStringList>
+
+#include <stdexcept>
+
+class QAction;
+class QScrollArea;
+
+namespace app {
+
+// What the close box does to a window.
+enum class OnClose { EndProgram, Hide };
+
+struct WindowDesign {
+    QString name;      // object name: Form1 … Form5
+    QString caption;
+    QRect outer;       // designed position and outer size, screen pixels
+    QStringList menu;  // items N1, N2, … of MainMenu1, left to right
+    OnClose onClose;
+};
+
+// What every window shares: designed place and size, the window font, a
+// menu bar, a client area that scrolls over its visible controls, and
+// lookup of controls by name.
+class FormBase : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit FormBase(const WindowDesign& design);
+
+    // Parent of every control; positions are in unscrolled client pixels.
+    QWidget* client() const { return client_; }
+
+    template <class T = QWidget>
+    T* control(const QString& name) const
+    {
+        if (auto* found = findChild<T*>(name))
+            return found;
+        throw std::logic_error("no control " + name.toStdString() + " on " +
+                               objectName().toStdString());
+    }
+    Label* label(int number) const { return control<Label>(QStringLiteral("Label%1").arg(number)); }
+    QAction* menuItem(const QString& name) const { return control<QAction>(name); }
+
+    QScrollArea* scrollArea() const { return scroll_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void updateScrollRange();
+
+    QScrollArea* scroll_;
+    QWidget* client_;
+    QRect outer_;
+    OnClose onClose_;
+    bool framed_ = false;
+};
+
+}  // namespace app

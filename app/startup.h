@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLocale>
+
+#include <string>
+
+class QApplication;
+
+namespace app {
+
+class FormBase;
+
+// True when a window system can be reached; otherwise the reason to print.
+bool displayAvailable(std::string& whyNot);
+
+// The first character of a locale's decimal point; "." when it has none.
+std::string decimalSeparatorOf(const QLocale& locale);
+
+// Title, fonts and decimal separator; the separator is read again whenever
+// the system announces a locale change.
+void configureApplication(QApplication& application);
+
+// Shows the main window alone and handles events until the program ends.
+int runMessageLoop(FormBase* mainWindow);
+
+// Creates a window hidden and stores it in its reference.
+template <class Form>
+void createForm(FormBase*& reference)
+{
+    reference = new Form;
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace report {
+
+// Base of the four errors a report can run into; the guard around every
+// handler shows what() in the error box.
+class ReportError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// An arithmetic error leaves the floating-point unit to be reset.
+class ArithmeticError : public ReportError {
+public:
+    using ReportError::ReportError;
+};
+
+class ConversionError : public ReportError {
+public:
+    explicit ConversionError(std::string_view text)
+        : ReportError("'" + std::string(text) + "' is not a valid floating point value")
+    {
+    }
+};
+
+class DivisionByZeroError : public ArithmeticError {
+public:
+    DivisionByZeroError() : ArithmeticError("Floating point division by zero") {}
+};
+
+class InvalidOperationError : public ArithmeticError {
+public:
+    InvalidOperationError() : ArithmeticError("Invalid floating point operation") {}
+};
+
+class OverflowError : public ArithmeticError {
+public:
+    OverflowError() : ArithmeticError("Floating point overflow") {}
+};
+
+}  // namespace report

@@ -1,0 +1,30 @@
+#include "app/startup.h"
+#include "app/title.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TitleTest, BaseNameCutAtFirstFullStopRestLowerCase)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:/PROGRAMS/RESULTS.V2.EXE", "Results"},
+        {"/usr/local/bin/uspevaemost", "uspevaemost"},
+        {"/opt/Uspevaemost", "Uspevaemost"},
+        {"/opt/ОТЧЁТ.exe", "Отчёт"},
+        {"/opt/x", "x"},
+        {"/opt/.hidden", ""},
+    };
+    for (const auto& [path, title] : cases)
+        EXPECT_EQ(app::titleFromExecutable(QString::fromUtf8(path)), QString::fromUtf8(title)) << path;
+}
+
+TEST(DecimalSeparatorTest, FirstCharacterOfTheLocaleDecimalPoint)
+{
+    EXPECT_EQ(app::decimalSeparatorOf(QLocale(QLocale::Russian, QLocale::Russia)), ",");
+    EXPECT_EQ(app::decimalSeparatorOf(QLocale::c()), ".");
+    EXPECT_EQ(app::decimalSeparatorOf(QLocale(QLocale::English, QLocale::UnitedStates)), ".");
+    EXPECT_EQ(app::decimalSeparatorOf(QLocale(QLocale::German, QLocale::Germany)), ",");
+}
+
+}  // namespace

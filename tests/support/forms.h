@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/formbase.h"
+#include "app/forms.h"
+#include "modal.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace testing_support {
+
+// Creates the five windows in start-up order and shows the welcome window,
+// as the program does; a fresh set for every test.
+class FormsTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static QPushButton* button(app::FormBase* form, int number);
+    static QLineEdit* edit(app::FormBase* form, int number);
+
+    // A user's click on a visible button, or on a menu item of the bar.
+    static void click(QPushButton* button);
+    static void chooseMenu(app::FormBase* form, const QString& item);
+    // Types text as key presses, Cyrillic included.
+    static void type(QWidget* widget, const QString& text);
+
+    // Names of the welcome, data-entry and results windows now visible.
+    static QStringList visibleMainWindows();
+
+private:
+    std::unique_ptr<ModalGuard> guard_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,56 @@
+#include "Unit1.h"
+
+#include "app/controls.h"
+#include "app/forms.h"
+#include "app/guard.h"
+#include "app/navigation.h"
+
+#include <QAction>
+
+using app::Label;
+
+TForm1::TForm1()
+    : FormBase({QStringLiteral("Form1"), QStringLiteral("Программе для создания отчетов"),
+                QRect(255, 244, 632, 219),
+                {QStringLiteral("Инструкция"), QStringLiteral("О программе")},
+                app::OnClose::EndProgram})
+{
+    const QFont font = app::designFont(19);
+    QWidget* area = client();
+
+    new Label(area, QStringLiteral("Label1"), {64, 8}, font,
+              QStringLiteral("Вас преветствует программа для создания отчетов"));
+    new Label(area, QStringLiteral("Label2"), {16, 64}, font, QStringLiteral("Введите свой предмет"));
+    new Label(area, QStringLiteral("Label3"), {264, 64}, font,
+              QStringLiteral("Введите свою фамилию и инициалы"));
+    auto* edit1 = app::addEdit(area, QStringLiteral("Edit1"), {16, 88, 209, 32}, font);
+    auto* edit2 = app::addEdit(area, QStringLiteral("Edit2"), {264, 88, 329, 32}, font);
+    auto* button1 = app::addButton(area, QStringLiteral("Button1"), {536, 128, 75, 25},
+                                   QStringLiteral("Далее"), font);
+    auto* button2 = app::addButton(area, QStringLiteral("Button2"), {440, 128, 75, 25},
+                                   QStringLiteral("Выход"), font);
+
+    setTabOrder(button1, button2);
+    setTabOrder(button2, edit1);
+    setTabOrder(edit1, edit2);
+    button1->setFocus();
+
+    app::connectGuarded(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    app::connectGuarded(button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    app::connectGuarded(menuItem(QStringLiteral("N1")), &QAction::triggered, this, [this] { N1Click(); });
+    app::connectGuarded(menuItem(QStringLiteral("N2")), &QAction::triggered, this, [this] { N2Click(); });
+}
+
+void TForm1::Button1Click()
+{
+    app::showWindow(Form2);
+    app::hideWindow(Form1);
+    Form3->label(156)->setCaption(control<QLineEdit>(QStringLiteral("Edit1"))->text());
+    Form3->label(158)->setCaption(control<QLineEdit>(QStringLiteral("Edit2"))->text());
+}
+
+void TForm1::Button2Click() { app::closeWindow(Form1); }
+
+void TForm1::N1Click() { app::showWindow(Form4); }
+
+void TForm1::N2Click() { app::showWindow(Form5); }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/formbase.h"
+
+// The about window: the program's purpose and its author.
+class TForm5 : public app::FormBase {
+    Q_OBJECT
+public:
+    TForm5();
+};
