@@ -26,8 +26,8 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QRect& geomet
     return button;
 }
 
-QLineEdit* addEdit(QWidget* parent, const QString& name, const QRect& geometry,
-                   const QFont& font, bool visible)
+QLineEdit* addEdit(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font,
+                   bool visible)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);

@@ -15,7 +15,7 @@ QFont designFont(int pixelHeight, bool bold = false);
 QPushButton* addButton(QWidget* parent, const QString& name, const QRect& geometry,
                        const QString& text, const QFont& font, bool visible = true);
 
-QLineEdit* addEdit(QWidget* parent, const QString& name, const QRect& geometry,
-                   const QFont& font, bool visible = true);
+QLineEdit* addEdit(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font,
+                   bool visible = true);
 
 }  // namespace app

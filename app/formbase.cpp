@@ -102,8 +102,8 @@ void FormBase::updateScrollRange()
         auto* widget = qobject_cast<QWidget*>(child);
         if (!widget || widget->isHidden())
             continue;
-        extent = extent.expandedTo(QSize(widget->geometry().right() + 1,
-                                         widget->geometry().bottom() + 1));
+        extent = extent.expandedTo(
+            QSize(widget->geometry().right() + 1, widget->geometry().bottom() + 1));
     }
     if (client_->size() != extent)
         client_->resize(extent);

@@ -17,7 +17,7 @@ namespace app {
 enum class OnClose { EndProgram, Hide };
 
 struct WindowDesign {
-    QString name;      // object name: Form1 … Form5
+    QString name;  // object name: Form1 … Form5
     QString caption;
     QRect outer;       // designed position and outer size, screen pixels
     QStringList menu;  // items N1, N2, … of MainMenu1, left to right

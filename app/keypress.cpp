@@ -26,8 +26,8 @@ char16_t typedCharacter(const QKeyEvent& event)
         break;
     }
     const auto modifiers = event.modifiers();
-    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier) &&
-        key >= Qt::Key_A && key <= Qt::Key_Z)
+    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier) && key >= Qt::Key_A &&
+        key <= Qt::Key_Z)
         return static_cast<char16_t>(key - Qt::Key_A + 1);
     const QString text = event.text();
     return text.isEmpty() ? 0 : text.front().unicode();

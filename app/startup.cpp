@@ -2,8 +2,8 @@
 
 #include "formbase.h"
 #include "navigation.h"
-#include "title.h"
 #include "report/numbers.h"
+#include "title.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -13,10 +13,7 @@ namespace app {
 
 namespace {
 
-void readDecimalSeparator()
-{
-    report::setDecimalSeparator(decimalSeparatorOf(QLocale::system()));
-}
+void readDecimalSeparator() { report::setDecimalSeparator(decimalSeparatorOf(QLocale::system())); }
 
 class LocaleWatcher : public QObject {
 public:
@@ -36,8 +33,7 @@ protected:
 bool displayAvailable(std::string& whyNot)
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-        !qEnvironmentVariableIsEmpty("DISPLAY") ||
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return true;
     whyNot = "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set). "
              "Start the program from a desktop session, or without one run it "

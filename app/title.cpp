@@ -12,7 +12,8 @@ QString storedTitle;
 QString titleFromExecutable(const QString& executablePath)
 {
     QString name = QFileInfo(executablePath).fileName();
-    name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')));
+    name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size()
+                                                     : name.indexOf(QLatin1Char('.')));
     return name.left(1) + name.mid(1).toLower();
 }
 

@@ -29,17 +29,17 @@ public:
 
 class DivisionByZeroError : public ArithmeticError {
 public:
-    DivisionByZeroError() : ArithmeticError("Floating point division by zero") {}
+    DivisionByZeroError() : ArithmeticError("Floating point division by zero") { }
 };
 
 class InvalidOperationError : public ArithmeticError {
 public:
-    InvalidOperationError() : ArithmeticError("Invalid floating point operation") {}
+    InvalidOperationError() : ArithmeticError("Invalid floating point operation") { }
 };
 
 class OverflowError : public ArithmeticError {
 public:
-    OverflowError() : ArithmeticError("Floating point overflow") {}
+    OverflowError() : ArithmeticError("Floating point overflow") { }
 };
 
 }  // namespace report

@@ -18,7 +18,7 @@ std::string separator = ".";
 constexpr int kExactPowers = 27;
 
 constexpr std::array<Extended, kExactPowers + 1> exactPowers = [] {
-    std::array<Extended, kExactPowers + 1> p{};
+    std::array<Extended, kExactPowers + 1> p {};
     p[0] = 1;
     for (int i = 1; i <= kExactPowers; ++i)
         p[i] = p[i - 1] * 10;

@@ -26,7 +26,7 @@ struct NavigationPair {
 
 constexpr NavigationPair navigationPair(int n)
 {
-    return n == 1 ? NavigationPair{1, 16} : NavigationPair{2 * n + 13, 2 * n + 14};
+    return n == 1 ? NavigationPair {1, 16} : NavigationPair {2 * n + 13, 2 * n + 14};
 }
 
 // The hidden data-entry label that holds class k's name.
@@ -52,7 +52,7 @@ struct ResultSlot {
 constexpr ResultSlot resultSlot(int i)
 {
     const int b = 11 * i - 10;
-    return {b,     b + 1, b + 2, b + 3, b + 4,         b + 5,        b + 6,
+    return {b,     b + 1, b + 2, b + 3,  b + 4,       b + 5,      b + 6,
             b + 7, b + 8, b + 9, b + 10, 158 + 2 * i, 159 + 2 * i};
 }
 
@@ -73,6 +73,6 @@ struct OverallBlock {
     int quality = 199;
 };
 
-constexpr OverallBlock kOverall{};
+constexpr OverallBlock kOverall {};
 
 }  // namespace report

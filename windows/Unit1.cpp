@@ -10,7 +10,8 @@
 using app::Label;
 
 TForm1::TForm1()
-    : FormBase({QStringLiteral("Form1"), QStringLiteral("Программе для создания отчетов"),
+    : FormBase({QStringLiteral("Form1"),
+                QStringLiteral("Программе для создания отчетов"),
                 QRect(255, 244, 632, 219),
                 {QStringLiteral("Инструкция"), QStringLiteral("О программе")},
                 app::OnClose::EndProgram})
@@ -20,7 +21,8 @@ TForm1::TForm1()
 
     new Label(area, QStringLiteral("Label1"), {64, 8}, font,
               QStringLiteral("Вас преветствует программа для создания отчетов"));
-    new Label(area, QStringLiteral("Label2"), {16, 64}, font, QStringLiteral("Введите свой предмет"));
+    new Label(area, QStringLiteral("Label2"), {16, 64}, font,
+              QStringLiteral("Введите свой предмет"));
     new Label(area, QStringLiteral("Label3"), {264, 64}, font,
               QStringLiteral("Введите свою фамилию и инициалы"));
     auto* edit1 = app::addEdit(area, QStringLiteral("Edit1"), {16, 88, 209, 32}, font);
@@ -37,8 +39,10 @@ TForm1::TForm1()
 
     app::connectGuarded(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     app::connectGuarded(button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    app::connectGuarded(menuItem(QStringLiteral("N1")), &QAction::triggered, this, [this] { N1Click(); });
-    app::connectGuarded(menuItem(QStringLiteral("N2")), &QAction::triggered, this, [this] { N2Click(); });
+    app::connectGuarded(menuItem(QStringLiteral("N1")), &QAction::triggered, this,
+                        [this] { N1Click(); });
+    app::connectGuarded(menuItem(QStringLiteral("N2")), &QAction::triggered, this,
+                        [this] { N2Click(); });
 }
 
 void TForm1::Button1Click()

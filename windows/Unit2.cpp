@@ -36,7 +36,8 @@ QRect nextGeometry(int n)
 }  // namespace
 
 TForm2::TForm2()
-    : FormBase({QStringLiteral("Form2"), QStringLiteral("Заполнение информации о классах"),
+    : FormBase({QStringLiteral("Form2"),
+                QStringLiteral("Заполнение информации о классах"),
                 QRect(167, 118, 835, 557),
                 {QStringLiteral("Инструкция"), QStringLiteral("О программе"),
                  QStringLiteral("В начало")},
@@ -50,8 +51,8 @@ TForm2::TForm2()
     trackBar->setGeometry(600, 0, 150, 33);
     trackBar->setRange(1, 14);
     trackBar->setValue(1);
-    auto* button43 = app::addButton(area, button(43), {664, 48, 91, 25},
-                                    QStringLiteral("Добавить"), entry);
+    auto* button43 =
+        app::addButton(area, button(43), {664, 48, 91, 25}, QStringLiteral("Добавить"), entry);
     app::connectGuarded(button43, &QPushButton::clicked, this, [this] { Button43Click(); });
 
     using Handler = void (TForm2::*)();
@@ -69,12 +70,16 @@ TForm2::TForm2()
                                     QStringLiteral("Далее"), entry, false);
         app::connectGuarded(back, &QPushButton::clicked, this, [this] { Button1Click(); });
         const Handler handler = nextHandlers[n - 1];
-        app::connectGuarded(next, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        app::connectGuarded(next, &QPushButton::clicked, this,
+                            [this, handler] { (this->*handler)(); });
     }
 
-    app::connectGuarded(menuItem(QStringLiteral("N1")), &QAction::triggered, this, [this] { N1Click(); });
-    app::connectGuarded(menuItem(QStringLiteral("N2")), &QAction::triggered, this, [this] { N2Click(); });
-    app::connectGuarded(menuItem(QStringLiteral("N3")), &QAction::triggered, this, [this] { N3Click(); });
+    app::connectGuarded(menuItem(QStringLiteral("N1")), &QAction::triggered, this,
+                        [this] { N1Click(); });
+    app::connectGuarded(menuItem(QStringLiteral("N2")), &QAction::triggered, this,
+                        [this] { N2Click(); });
+    app::connectGuarded(menuItem(QStringLiteral("N3")), &QAction::triggered, this,
+                        [this] { N3Click(); });
 }
 
 void TForm2::Button1Click()

@@ -30,7 +30,8 @@ TEST(ErrorBoxTest, FullStopAfterCodesAboveFullStop)
         {"", ""},
     };
     for (const auto& [message, text] : cases)
-        EXPECT_EQ(app::errorBoxText(QString::fromUtf8(message)), QString::fromUtf8(text)) << message;
+        EXPECT_EQ(app::errorBoxText(QString::fromUtf8(message)), QString::fromUtf8(text))
+            << message;
 }
 
 TEST(ErrorBoxTest, CriticalPlainTextModalWithTitleAndOneButton)
@@ -68,7 +69,8 @@ TEST(ErrorBoxTest, GivesBackTheActiveWindowAndFocus)
 TEST(GuardTest, EveryErrorReachesTheBoxAndGoesNoFurther)
 {
     const std::vector<std::pair<std::function<void()>, QString>> cases = {
-        {[] { throw report::ConversionError("abc"); }, "'abc' is not a valid floating point value."},
+        {[] { throw report::ConversionError("abc"); },
+         "'abc' is not a valid floating point value."},
         {[] { throw report::DivisionByZeroError(); }, "Floating point division by zero."},
         {[] { throw report::InvalidOperationError(); }, "Invalid floating point operation."},
         {[] { throw report::OverflowError(); }, "Floating point overflow."},

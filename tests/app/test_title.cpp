@@ -16,7 +16,8 @@ TEST(TitleTest, BaseNameCutAtFirstFullStopRestLowerCase)
         {"/opt/.hidden", ""},
     };
     for (const auto& [path, title] : cases)
-        EXPECT_EQ(app::titleFromExecutable(QString::fromUtf8(path)), QString::fromUtf8(title)) << path;
+        EXPECT_EQ(app::titleFromExecutable(QString::fromUtf8(path)), QString::fromUtf8(title))
+            << path;
 }
 
 TEST(DecimalSeparatorTest, FirstCharacterOfTheLocaleDecimalPoint)

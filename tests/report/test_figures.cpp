@@ -88,9 +88,9 @@ TEST_F(FiguresTest, ReadsAndWritesInOrder)
     slot.fields = {{"T1", "25"}, {"T2", "5"}, {"T3", "10"}, {"T5", "3"}};
     slot.run();
     const std::vector<std::string> expected = {
-        "read T1",  "write count", "read T1",       "read T5",  "read T1",  "write success",
-        "read T5",  "write failing", "read T2",     "read T3",  "read T1",  "write quality",
-        "read T2",  "read T3",     "write graded45"};
+        "read T1",       "write count",   "read T1",       "read T5", "read T1",
+        "write success", "read T5",       "write failing", "read T2", "read T3",
+        "read T1",       "write quality", "read T2",       "read T3", "write graded45"};
     EXPECT_EQ(slot.log, expected);
 }
 
@@ -109,12 +109,32 @@ TEST_F(FiguresTest, FirstErrorStopsWithEarlierWritesInPlace)
         {"0", "1", "1", "5", "Floating point division by zero", {"count"}},
         {"0", "1", "1", "0", "Invalid floating point operation", {"count"}},
         {"1", "1", "1", "100000000000000000", "Invalid floating point operation", {"count"}},
-        {"5", "y", "1", "1", "'y' is not a valid floating point value", {"count", "success", "failing"}},
-        {"5", "1", "1,,", "1", "'1,,' is not a valid floating point value", {"count", "success", "failing"}},
-        {"5", "1", "1.5", "1", "'1.5' is not a valid floating point value", {"count", "success", "failing"}},
+        {"5",
+         "y",
+         "1",
+         "1",
+         "'y' is not a valid floating point value",
+         {"count", "success", "failing"}},
+        {"5",
+         "1",
+         "1,,",
+         "1",
+         "'1,,' is not a valid floating point value",
+         {"count", "success", "failing"}},
+        {"5",
+         "1",
+         "1.5",
+         "1",
+         "'1.5' is not a valid floating point value",
+         {"count", "success", "failing"}},
         {"1e-4931", "1", "1", "1e4931", "Floating point overflow", {"count"}},
         {"1e-4931", "1e4931", "0", "0", "Floating point overflow", {"count", "success", "failing"}},
-        {"1e4931", "1e4931", "1e4931", "0", "Floating point overflow", {"count", "success", "failing"}},
+        {"1e4931",
+         "1e4931",
+         "1e4931",
+         "0",
+         "Floating point overflow",
+         {"count", "success", "failing"}},
     };
     for (const Failure& c : cases) {
         Slot slot;

@@ -39,13 +39,26 @@ struct Parsed {
 TEST_F(NumbersTest, ReadsNumbersByTheRule)
 {
     const Parsed cases[] = {
-        {" 12 ", 12},         {"+7", 7},          {"00012", 12},        {"12,5", 12.5L},
-        {",", 0},             {"-,", 0},          {"1e3", 1000},        {"1,5e-3", 0.0015L},
-        {"5e", 5},            {"5e+", 5},         {"5E-", 5},           {"025", 25},
-        {"  -3  ", -3},       {"1e0499", 1e499L}, {"0e4999", 0},        {"0,1", 0.1L},
+        {" 12 ", 12},
+        {"+7", 7},
+        {"00012", 12},
+        {"12,5", 12.5L},
+        {",", 0},
+        {"-,", 0},
+        {"1e3", 1000},
+        {"1,5e-3", 0.0015L},
+        {"5e", 5},
+        {"5e+", 5},
+        {"5E-", 5},
+        {"025", 25},
+        {"  -3  ", -3},
+        {"1e0499", 1e499L},
+        {"0e4999", 0},
+        {"0,1", 0.1L},
         {"123456789012345678", 123456789012345678.0L},
         {"1234567890123456789", 1234567890123456789.0L},
-        {"1e-27", 1e-27L},    {"9999999999999999999e27", 9999999999999999999e27L},
+        {"1e-27", 1e-27L},
+        {"9999999999999999999e27", 9999999999999999999e27L},
     };
     for (const auto& c : cases)
         EXPECT_EQ(report::parseNumber(c.text), c.value) << c.text;
@@ -62,11 +75,29 @@ TEST_F(NumbersTest, MinusZeroKeepsItsSign)
 
 TEST_F(NumbersTest, RejectsTextsOutsideTheRule)
 {
-    const char* bad[] = {"",    " ",    "-",      "+",     "E5",   "1.5",  "1 000", "\t1",
-                         "1\t", "1,2,3", "1e5000", "1e4999", "abc", "12a",  "- 5",   "1e5x",
-                         "1\xc2\xa0", "\xc2\xa0" "1", "１２"};
+    const char* bad[] = {"",
+                         " ",
+                         "-",
+                         "+",
+                         "E5",
+                         "1.5",
+                         "1 000",
+                         "\t1",
+                         "1\t",
+                         "1,2,3",
+                         "1e5000",
+                         "1e4999",
+                         "abc",
+                         "12a",
+                         "- 5",
+                         "1e5x",
+                         "1\xc2\xa0",
+                         "\xc2\xa0"
+                         "1",
+                         "１２"};
     for (const char* text : bad)
-        EXPECT_EQ(conversionMessage(text), "'" + std::string(text) + "' is not a valid floating point value")
+        EXPECT_EQ(conversionMessage(text),
+                  "'" + std::string(text) + "' is not a valid floating point value")
             << text;
 }
 
@@ -100,15 +131,26 @@ TEST_F(NumbersTest, SeparatorIsOneCharacterAndDefaultsToPoint)
     report::setDecimalSeparator(",.");
     EXPECT_EQ(report::decimalSeparator(), ",");
     report::setDecimalSeparator("\xd9\xab");  // Arabic decimal separator, two bytes
-    EXPECT_EQ(report::parseNumber("1\xd9\xab" "5"), 1.5L);
-    EXPECT_EQ(report::formatNumber(2.5L), "2\xd9\xab" "5");
+    EXPECT_EQ(report::parseNumber("1\xd9\xab"
+                                  "5"),
+              1.5L);
+    EXPECT_EQ(report::formatNumber(2.5L),
+              "2\xd9\xab"
+              "5");
 }
 
 TEST_F(NumbersTest, RoundsHalvesToEven)
 {
     const std::pair<Extended, std::int64_t> cases[] = {
-        {62.5L, 62},  {87.5L, 88},   {0.5L, 0},      {-2.5L, -2},   {1.5L, 2},
-        {-0.5L, 0},   {29.4999L, 29}, {-67.3L, -67}, {-0.0L, 0},
+        {62.5L, 62},
+        {87.5L, 88},
+        {0.5L, 0},
+        {-2.5L, -2},
+        {1.5L, 2},
+        {-0.5L, 0},
+        {29.4999L, 29},
+        {-67.3L, -67},
+        {-0.0L, 0},
         {9223372036854775807.0L, std::numeric_limits<std::int64_t>::max()},
         {-9223372036854775808.0L, std::numeric_limits<std::int64_t>::min()},
     };

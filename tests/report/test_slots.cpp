@@ -18,8 +18,8 @@ TEST(SlotsTest, EntryWindowNumbering)
 
 TEST(SlotsTest, NavigationPairs)
 {
-    const std::tuple<int, int, int> pairs[] = {{1, 1, 16}, {2, 17, 18}, {3, 19, 20}, {8, 29, 30},
-                                               {12, 37, 38}, {14, 41, 42}};
+    const std::tuple<int, int, int> pairs[] = {{1, 1, 16},  {2, 17, 18},  {3, 19, 20},
+                                               {8, 29, 30}, {12, 37, 38}, {14, 41, 42}};
     for (const auto& [n, back, next] : pairs) {
         EXPECT_EQ(report::navigationPair(n).back, back) << n;
         EXPECT_EQ(report::navigationPair(n).next, next) << n;

@@ -22,8 +22,8 @@ void dismissModal()
         modal->close();
         return;
     }
-    const SeenBox seen{box->windowTitle(), box->text(),      box->icon(),
-                       box->standardButtons(), box->textFormat(), box->windowModality()};
+    const SeenBox seen {box->windowTitle(),     box->text(),       box->icon(),
+                        box->standardButtons(), box->textFormat(), box->windowModality()};
     if (collecting)
         collecting->push_back(seen);
     else

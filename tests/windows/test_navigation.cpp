@@ -41,7 +41,7 @@ TEST_F(NavigationTest, StartUpShowsTheWelcomeWindowAlone)
         EXPECT_TRUE(flags & Qt::Window);
         EXPECT_TRUE(flags & Qt::WindowMinMaxButtonsHint) << name;
     }
-    EXPECT_EQ(QStringList(visibleMainWindows()), QStringList{"Form1"});
+    EXPECT_EQ(QStringList(visibleMainWindows()), QStringList {"Form1"});
 
     // Designed place and outer size, once the window system has framed them.
     for (const auto& [form, name, caption, outer] : windows) {
@@ -78,26 +78,26 @@ TEST_F(NavigationTest, MenusStandOnTheBarAsTabled)
 TEST_F(NavigationTest, WelcomeDataEntryResultsAndBack)
 {
     click(button(Form1, 1));
-    EXPECT_EQ(visibleMainWindows(), QStringList{"Form2"});
+    EXPECT_EQ(visibleMainWindows(), QStringList {"Form2"});
 
     chooseMenu(Form2, QStringLiteral("N3"));
-    EXPECT_EQ(visibleMainWindows(), QStringList{"Form1"});
+    EXPECT_EQ(visibleMainWindows(), QStringList {"Form1"});
 
     click(button(Form1, 1));
     for (int n : {1, 2, 7, 14}) {
         chooseClassCount(n);
         click(button(Form2, report::navigationPair(n).back));
-        EXPECT_EQ(visibleMainWindows(), QStringList{"Form1"}) << n;
+        EXPECT_EQ(visibleMainWindows(), QStringList {"Form1"}) << n;
         click(button(Form1, 1));
-        EXPECT_EQ(visibleMainWindows(), QStringList{"Form2"}) << n;
+        EXPECT_EQ(visibleMainWindows(), QStringList {"Form2"}) << n;
     }
 
     chooseClassCount(1);
     testing_support::collectBoxes([&] { click(button(Form2, 16)); });
-    EXPECT_EQ(visibleMainWindows(), QStringList{"Form3"});
+    EXPECT_EQ(visibleMainWindows(), QStringList {"Form3"});
 
     chooseMenu(Form3, QStringLiteral("N3"));
-    EXPECT_EQ(visibleMainWindows(), QStringList{"Form1"});
+    EXPECT_EQ(visibleMainWindows(), QStringList {"Form1"});
 }
 
 TEST_F(NavigationTest, InstructionAndAboutStayOneAndTheSame)
@@ -138,7 +138,8 @@ bool endsTheProgram(const std::function<void()>& action)
 
 TEST_F(NavigationTest, ExitAndTheCloseBoxesOfTheMainWindowsEndTheProgram)
 {
-    EXPECT_TRUE(endsTheProgram([] { QTest::mouseClick(FormsTest::button(Form1, 2), Qt::LeftButton); }));
+    EXPECT_TRUE(
+        endsTheProgram([] { QTest::mouseClick(FormsTest::button(Form1, 2), Qt::LeftButton); }));
     app::showWindow(Form1);
     EXPECT_TRUE(endsTheProgram([] { Form1->close(); }));
 
