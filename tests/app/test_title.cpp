@@ -1,5 +1,10 @@
 #include "app/startup.h"
 #include "app/title.h"
+#include "report/numbers.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +31,20 @@ TEST(DecimalSeparatorTest, FirstCharacterOfTheLocaleDecimalPoint)
     EXPECT_EQ(app::decimalSeparatorOf(QLocale::c()), ".");
     EXPECT_EQ(app::decimalSeparatorOf(QLocale(QLocale::English, QLocale::UnitedStates)), ".");
     EXPECT_EQ(app::decimalSeparatorOf(QLocale(QLocale::German, QLocale::Germany)), ",");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DecimalSeparatorTest, ReadAgainWhenTheSystemLocaleChanges)
+{
+    const std::string system = app::decimalSeparatorOf(QLocale::system());
+    report::setDecimalSeparator(system == "," ? "." : ",");
+    QWidget widget;
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(&widget, &change);
+    EXPECT_EQ(report::decimalSeparator(), system);
 }
 
 }  // namespace
