@@ -8,7 +8,6 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScrollArea>
-#include <QTimer>
 #include <QWindow>
 
 namespace app {
@@ -39,7 +38,7 @@ FormBase::FormBase(const WindowDesign& design)
     setCentralWidget(scroll_);
 
     // Without a frame the outer size is the window itself; a frame, once the
-    // window system reports it, is taken off in showEvent.
+    // window system reports it, is taken off in fitFrame().
     move(outer_.topLeft());
     resize(outer_.size());
 
@@ -56,22 +55,34 @@ void FormBase::closeEvent(QCloseEvent* event)
         endProgram();
 }
 
-void FormBase::showEvent(QShowEvent* event)
+bool FormBase::event(QEvent* event)
 {
-    QMainWindow::showEvent(event);
-    if (framed_)
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        fitFrame();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void FormBase::fitFrame()
+{
+    // The window manager reports the frame only some time after the first
+    // show; once it does, the frame is taken off the designed outer size.
+    if (framed_ || !isVisible() || !windowHandle())
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull())
         return;
     framed_ = true;
-    QTimer::singleShot(0, this, [this] {
-        if (!windowHandle())
-            return;
-        const QMargins frame = windowHandle()->frameMargins();
-        if (frame.isNull())
-            return;
-        resize(outer_.width() - frame.left() - frame.right(),
-               outer_.height() - frame.top() - frame.bottom());
-        move(outer_.topLeft());
-    });
+    resize(outer_.width() - frame.left() - frame.right(),
+           outer_.height() - frame.top() - frame.bottom());
+    move(outer_.topLeft());
 }
 
 bool FormBase::eventFilter(QObject* watched, QEvent* event)

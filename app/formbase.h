@@ -50,11 +50,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void updateScrollRange();
+    void fitFrame();
 
     QScrollArea* scroll_;
     QWidget* client_;
