@@ -13,10 +13,9 @@ constexpr Extended kHundred = 100.0f;
 
 std::string rateText(std::int64_t k)
 {
-    // The integer product wraps modulo 2^64 rather than raising an error, so a
-    // rate beyond ±92233720368547758 shows the wrapped product over 100.
-    const auto product = static_cast<std::int64_t>(static_cast<std::uint64_t>(k) * 100U);
-    return formatNumber(static_cast<Extended>(product) / kHundred);
+    // Exact: any int64 fits a 64-bit significand, so k × 100 / 100 is never
+    // needed and cannot wrap.
+    return formatNumber(static_cast<Extended>(k));
 }
 
 std::string successRate(const TextSource& pupils, const TextSource& failing)

@@ -12,8 +12,7 @@ namespace report {
 using TextSource = std::function<std::string()>;
 using TextSink = std::function<void(const std::string&)>;
 
-// A rounded rate k as k × 100 (64-bit, wrapping) / 100: k itself unless the
-// product wraps.
+// A rounded rate k written as the integer itself.
 std::string rateText(std::int64_t k);
 
 // (v1 - v5) / v1 * 100, parsing T1, T5, T1.

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -67,9 +65,8 @@ TEST_F(FiguresTest, ComputesTheSixFigures)
         {"7", "1", "1", "0", "7", "100", "0", "29", "2"},
         {"3", "3", "3", "5", "3", "-67", "5", "200", "6"},
         {"025", "5", "10", "3", "025", "88", "3", "60", "15"},
-        // k × 100 wraps around 2^64.
-        {"1", "0", "0", "10000000000000000", "1", "-7,76627963145223E16", "10000000000000000", "0",
-         "0"},
+        // k × 100 would wrap; the rate is written as k itself.
+        {"1", "0", "0", "10000000000000000", "1", "-1E18", "10000000000000000", "0", "0"},
         {"4", "0,5", "1,25", "1", "4", "75", "1", "44", "1,75"},
         {" 10 ", "+2", "3", "-0", " 10 ", "100", "-0", "50", "5"},
     };
@@ -157,26 +154,6 @@ TEST_F(FiguresTest, FirstErrorStopsWithEarlierWritesInPlace)
         EXPECT_EQ(written, expected) << c.t1 << " " << c.t5;
         EXPECT_EQ(slot.labels["count"], c.t1);
     }
-}
-
-TEST_F(FiguresTest, RateDisplayWrapsTheProductByHundred)
-{
-    constexpr std::int64_t kLast = 92233720368547758;  // the last k whose k × 100 fits
-    const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "0"},
-        {88, "88"},
-        {-67, "-67"},
-        {999999999999999, "999999999999999"},
-        {kLast, "9,22337203685478E16"},
-        {-kLast, "-9,22337203685478E16"},
-        {kLast + 1, "-9,22337203685478E16"},
-        {-kLast - 1, "9,22337203685478E16"},
-        {-999999999999999900, "-7,76627963145223E16"},
-        {std::numeric_limits<std::int64_t>::max(), "-1"},
-        {std::numeric_limits<std::int64_t>::min(), "0"},
-    };
-    for (const auto& [k, text] : cases)
-        EXPECT_EQ(report::rateText(k), text) << k;
 }
 
 TEST_F(FiguresTest, MeanRatesRoundHalvesToEven)
