@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -154,6 +156,23 @@ TEST_F(FiguresTest, FirstErrorStopsWithEarlierWritesInPlace)
         EXPECT_EQ(written, expected) << c.t1 << " " << c.t5;
         EXPECT_EQ(slot.labels["count"], c.t1);
     }
+}
+
+TEST_F(FiguresTest, RateIsWrittenAsTheIntegerItselfWithoutWrapping)
+{
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "0"},
+        {-67, "-67"},
+        {999999999999999, "999999999999999"},
+        {1000000000000000, "1E15"},
+        {92233720368547758, "9,22337203685478E16"},
+        {92233720368547759, "9,22337203685478E16"},
+        {-10000000000000000, "-1E16"},
+        {std::numeric_limits<std::int64_t>::max(), "9,22337203685478E18"},
+        {std::numeric_limits<std::int64_t>::min(), "-9,22337203685478E18"},
+    };
+    for (const auto& [k, text] : cases)
+        EXPECT_EQ(report::rateText(k), text) << k;
 }
 
 TEST_F(FiguresTest, MeanRatesRoundHalvesToEven)
