@@ -8,9 +8,13 @@
 #include "report/slots.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QEvent>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 
 #include <array>
@@ -126,21 +130,37 @@ QRect nextGeometry(int n)
     }
 }
 
-// A list without the focus lets the mouse wheel through to the window, so
-// that scrolling past the slots never changes a chosen class.
-class WheelPassesUnfocused : public QObject {
+// A list without the focus hands the mouse wheel to the window, so that
+// scrolling past the slots never changes a chosen class.
+class WheelScrollsWindow : public QObject {
 public:
-    using QObject::QObject;
+    WheelScrollsWindow(QComboBox* list, QWidget* viewport) : QObject(list), viewport_(viewport)
+    {
+        list->installEventFilter(this);
+        list->lineEdit()->installEventFilter(this);
+    }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() != QEvent::Wheel || static_cast<QWidget*>(watched)->hasFocus())
+        if (event->type() != QEvent::Wheel || static_cast<QWidget*>(parent())->hasFocus())
             return false;
-        event->ignore();
+        QCoreApplication::sendEvent(viewport_, event);
         return true;
     }
+
+private:
+    QWidget* viewport_;
 };
+
+// Scrolls just far enough to show [start, start + length) of the client.
+void bringIntoView(QScrollBar* bar, int start, int length, int extent)
+{
+    if (start + length > bar->value() + extent)
+        bar->setValue(start + length - extent);
+    if (start < bar->value())
+        bar->setValue(start);
+}
 
 void keepDigits(char16_t& key)
 {
@@ -249,6 +269,19 @@ TForm2::TForm2()
         setTabOrder(order[i - 1], order[i]);
     trackBar->setFocus();
 
+    // The scroll area is no stop for Tab, and a focused control comes into view
+    // whole: the window base alone would only show a field's text cursor.
+    scrollArea()->setFocusPolicy(Qt::NoFocus);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || !client()->isAncestorOf(now))
+            return;
+        while (now->parentWidget() != client())
+            now = now->parentWidget();
+        const QWidget* view = scrollArea()->viewport();
+        bringIntoView(scrollArea()->verticalScrollBar(), now->y(), now->height(), view->height());
+        bringIntoView(scrollArea()->horizontalScrollBar(), now->x(), now->width(), view->width());
+    });
+
     app::connectGuarded(menuItem(QStringLiteral("N1")), &QAction::triggered, this,
                         [this] { N1Click(); });
     app::connectGuarded(menuItem(QStringLiteral("N2")), &QAction::triggered, this,
@@ -275,7 +308,7 @@ void TForm2::buildSlot(int i)
     classes->setCurrentIndex(-1);
     classes->completer()->setCompletionMode(QCompleter::InlineCompletion);
     classes->completer()->setCaseSensitivity(Qt::CaseInsensitive);
-    classes->installEventFilter(new WheelPassesUnfocused(classes));
+    new WheelScrollsWindow(classes, scrollArea()->viewport());
     classes->hide();
 
     auto* reveal = app::addButton(area, button(slot.button), design.button,
