@@ -32,6 +32,7 @@ FormBase::FormBase(const WindowDesign& design)
     client_->installEventFilter(this);
     client_->resize(0, 0);
     scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);  // Tab goes round the controls only
     scroll_->setBackgroundRole(QPalette::Window);
     scroll_->setWidgetResizable(false);
     scroll_->setWidget(client_);

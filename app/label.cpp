@@ -30,9 +30,13 @@ void Label::fitToText()
         return;
     }
     // An empty caption keeps the size of one blank, as the designer left it.
-    const QFontMetrics metrics(font());
-    resize(text().isEmpty() ? QSize(metrics.horizontalAdvance(QLatin1Char(' ')), metrics.height())
-                            : sizeHint());
+    if (text().isEmpty()) {
+        QLabel blank(QStringLiteral(" "));
+        blank.setFont(font());
+        resize(blank.sizeHint());
+        return;
+    }
+    resize(sizeHint());
 }
 
 }  // namespace app

@@ -33,8 +33,6 @@ TForm1::TForm1()
     auto* button2 = app::addButton(area, QStringLiteral("Button2"), {440, 128, 75, 25},
                                    QStringLiteral("Выход"), font);
 
-    // Tab goes round the four controls only, never into the scroll area.
-    scrollArea()->setFocusPolicy(Qt::NoFocus);
     setTabOrder(button1, button2);
     setTabOrder(button2, edit1);
     setTabOrder(edit1, edit2);

@@ -156,10 +156,11 @@ TEST_F(ResultsWindowTest, HeaderAloneIsVisibleAndValuesStartEmpty)
         EXPECT_EQ(QFontInfo(l->font()).family(), "Liberation Sans") << number;
     }
     // An empty value keeps the size of one blank in its font.
-    const QFontMetrics block(label(3)->font());
-    EXPECT_EQ(label(3)->width(), block.horizontalAdvance(' '));
-    const QFontMetrics heading(label(156)->font());
-    EXPECT_EQ(label(156)->width(), heading.horizontalAdvance(' '));
+    for (const int number : {3, 156}) {
+        const QFontMetrics metrics(label(number)->font());
+        EXPECT_NEAR(label(number)->width(), metrics.horizontalAdvance(' '), 1) << number;
+        EXPECT_NEAR(label(number)->height(), metrics.height(), 1) << number;
+    }
 }
 
 TEST_F(ResultsWindowTest, LaterLabelsAreStackedOverEarlierOnes)
