@@ -10,12 +10,14 @@ namespace app {
 char16_t typedCharacter(const QKeyEvent& event)
 {
     const int key = event.key();
+    const auto modifiers = event.modifiers();
+    const bool control = modifiers & Qt::ControlModifier;
     switch (key) {
     case Qt::Key_Backspace:
-        return 8;
+        return control ? 127 : 8;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 13;
+        return control ? 10 : 13;
     case Qt::Key_Escape:
         return 27;
     case Qt::Key_Tab:
@@ -25,9 +27,7 @@ char16_t typedCharacter(const QKeyEvent& event)
     default:
         break;
     }
-    const auto modifiers = event.modifiers();
-    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier) && key >= Qt::Key_A &&
-        key <= Qt::Key_Z)
+    if (control && !(modifiers & Qt::AltModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
         return static_cast<char16_t>(key - Qt::Key_A + 1);
     const QString text = event.text();
     return text.isEmpty() ? 0 : text.front().unicode();

@@ -8,8 +8,9 @@ class QLineEdit;
 namespace app {
 
 // The character a key press types, as a classic edit control receives it:
-// Ctrl with a letter gives its control code (Ctrl+A is 1), Enter 13,
-// Escape 27, Backspace 8; keys that type nothing (arrows, Delete, Tab) give 0.
+// Ctrl with a letter gives its control code (Ctrl+A is 1), Enter 13 (with
+// Ctrl 10), Escape 27, Backspace 8 (with Ctrl 127); keys that type nothing
+// (arrows, Delete, Tab) give 0.
 char16_t typedCharacter(const QKeyEvent& event);
 
 // A key-press handler sees each typed character before the field takes it

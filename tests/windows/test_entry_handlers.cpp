@@ -1,0 +1,303 @@
+#include "entry_fixture.h"
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+#include <map>
+#include <set>
+
+namespace {
+
+using HandlersTest = EntryTest;
+
+QString count() { return Form2->label(86)->text(); }
+
+std::map<QString, bool> visibility()
+{
+    std::map<QString, bool> shown;
+    for (QObject* child : Form2->client()->children())
+        if (auto* widget = qobject_cast<QWidget*>(child))
+            shown[widget->objectName()] = !widget->isHidden();
+    return shown;
+}
+
+// The ten captions and fields of slot i, all shown or all hidden.
+std::optional<bool> slotFields(int i)
+{
+    int shown = 0;
+    for (int n = 5 * i - 4; n <= 5 * i; ++n)
+        shown += !Form2->label(n)->isHidden() +
+            !Form2->control(QStringLiteral("Edit%1").arg(n))->isHidden();
+    if (shown == 0 || shown == 10)
+        return shown == 10;
+    return std::nullopt;
+}
+
+QPoint thumbCentre(QSlider* bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.tickPosition = bar->tickPosition();
+    option.tickInterval = bar->tickInterval();
+    option.subControls = QStyle::SC_All;
+    return bar->style()
+        ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar)
+        .center();
+}
+
+TEST_F(HandlersTest, CountShowsAfterEveryKeyOnTheTrackBarAndNotBefore)
+{
+    const auto before = visibility();
+    trackBar()->setValue(5);  // the program's own setting reports nothing
+    trackBar()->setValue(1);
+    EXPECT_TRUE(count().isEmpty());
+
+    struct Step {
+        Qt::Key key;
+        int position;
+    };
+    // Left at 1 leaves the position where it was and still reports.
+    const Step steps[] = {{Qt::Key_Left, 1},     {Qt::Key_Right, 2}, {Qt::Key_PageUp, 4},
+                          {Qt::Key_PageDown, 2}, {Qt::Key_End, 14},  {Qt::Key_Right, 14},
+                          {Qt::Key_Home, 1}};
+    trackBar()->setFocus();
+    for (const Step& step : steps) {
+        QTest::keyClick(trackBar(), step.key);
+        EXPECT_EQ(trackBar()->value(), step.position) << step.key;
+        EXPECT_EQ(count(), QString::number(step.position)) << step.key;
+    }
+    EXPECT_EQ(visibility(), before);  // the slots wait for the count "Добавить"
+}
+
+TEST_F(HandlersTest, CountFollowsTheMouseOnTheTrackBar)
+{
+    QSlider* bar = trackBar();
+    settle();
+
+    // Pressing the thumb and letting go without moving it reports position 1.
+    const QPoint thumb = thumbCentre(bar);
+    QTest::mousePress(bar, Qt::LeftButton, {}, thumb);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb);
+    EXPECT_EQ(count(), "1");
+
+    // A click in the channel beyond the thumb moves it by two.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, thumb.y()));
+    EXPECT_EQ(bar->value(), 3);
+    EXPECT_EQ(count(), "3");
+}
+
+// The 58 controls whose visibility the count "Добавить" sets.
+bool setByCountAdd(const QString& name)
+{
+    static const std::set<QString> names = [] {
+        std::set<QString> set {"Label71", "Label87", "Button1"};
+        for (int i = 1; i <= 14; ++i)
+            set.insert(QStringLiteral("ComboBox%1").arg(i));
+        for (int n = 2; n <= 42; ++n)
+            set.insert(QStringLiteral("Button%1").arg(n));
+        set.erase("Button43");
+        return set;
+    }();
+    return names.count(name) > 0;
+}
+
+bool shownForCount(const QString& name, int n)
+{
+    if (name == "Label87")
+        return true;
+    if (name == "Label71")
+        return false;
+    const int number = name.mid(name.startsWith("ComboBox") ? 8 : 6).toInt();
+    if (name.startsWith("ComboBox"))
+        return number <= n;
+    if (number >= 2 && number <= 15)  // slot buttons
+        return number - 1 <= n;
+    const int pairOf = number == 1 || number == 16 ? 1 : (number - 13) / 2;
+    return pairOf == n;
+}
+
+TEST_F(HandlersTest, CountAddOnAFreshWindowAppliesOneClass)
+{
+    click(button(Form2, 43));
+    for (const auto& [name, isShown] : visibility())
+        if (setByCountAdd(name)) {
+            EXPECT_EQ(isShown, shownForCount(name, 1)) << name.toStdString();
+        }
+    EXPECT_TRUE(shown(button(Form2, 1)) && shown(button(Form2, 16)));
+    EXPECT_TRUE(count().isEmpty());
+}
+
+TEST_F(HandlersTest, CountAddSetsItsFiftyEightControlsAndLeavesTheRest)
+{
+    applyClassCount(14);
+    reveal(9, 4);
+    edit(Form2, 41)->setText("27");
+    reveal(14, 13);
+    list(12)->setCurrentIndex(7);
+    trackBar()->setFocus();
+    QTest::keyClick(trackBar(), Qt::Key_End);
+
+    for (int n : {3, 14, 1, 8, 2, 13, 4, 12, 5, 11, 6, 10, 7, 9}) {
+        SCOPED_TRACE("class count " + std::to_string(n));
+        const auto before = visibility();
+        applyClassCount(n);
+        for (const auto& [name, isShown] : visibility()) {
+            if (setByCountAdd(name))
+                EXPECT_EQ(isShown, shownForCount(name, n)) << name.toStdString();
+            else
+                EXPECT_EQ(isShown, before.at(name)) << name.toStdString();
+        }
+        EXPECT_EQ(count(), "14");
+    }
+
+    // Revealed fields beyond the count stay with their texts; hidden lists
+    // keep their class and show it again.
+    EXPECT_EQ(slotFields(14), true);
+    EXPECT_EQ(slotFields(9), true);
+    EXPECT_EQ(edit(Form2, 41)->text(), "27");
+    applyClassCount(14);
+    EXPECT_EQ(form()->itemIndex(12), 7);
+    EXPECT_EQ(list(12)->currentText(), "8б класс");
+}
+
+TEST_F(HandlersTest, SlotAddRevealsOnlyWithAClassChosen)
+{
+    applyClassCount(14);
+    for (int i = 1; i <= 14; ++i) {
+        click(button(Form2, i + 1));
+        EXPECT_EQ(slotFields(i), false) << i;
+    }
+    // Every class once, a different one in every slot.
+    for (int i = 1; i <= 14; ++i) {
+        reveal(i, 14 - i);
+        EXPECT_EQ(slotFields(i), true) << i;
+        if (i < 14) {
+            EXPECT_EQ(slotFields(i + 1), false) << i;
+        }
+    }
+    // Pressed again it changes nothing.
+    edit(Form2, 7)->setText("x");
+    click(button(Form2, 3));
+    EXPECT_EQ(slotFields(2), true);
+    EXPECT_EQ(edit(Form2, 7)->text(), "x");
+}
+
+TEST_F(HandlersTest, ItemIndexFollowsTheTypedText)
+{
+    applyClassCount(3);
+    QComboBox* classes = list(1);
+    classes->setFocus();
+    settle();
+    ASSERT_TRUE(classes->hasFocus());
+
+    struct Case {
+        const char* typed;
+        const char* shown;
+        int index;
+    };
+    // Those that name no class first: a reveal cannot be taken back.
+    const Case cases[] = {
+        {"", "", -1},          {"12в", "12в", -1},     {"5а класс ", "5а класс ", -1},
+        {"7б", "7б класс", 5}, {"1", "10а класс", 10}, {"11Б", "11Б класс", 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        classes->clearEditText();
+        type(classes->lineEdit(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(classes->currentText(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(form()->itemIndex(1), c.index);
+        form()->Button2Click();
+        EXPECT_EQ(slotFields(1), c.index >= 0);
+        EXPECT_EQ(classes->count(), 14);
+    }
+
+    // A class picked, then typed over: the text decides, not Qt's last index.
+    QComboBox* second = list(2);
+    second->setCurrentIndex(3);
+    second->setFocus();
+    second->lineEdit()->selectAll();
+    type(second->lineEdit(), "zz");
+    click(button(Form2, 3));
+    EXPECT_EQ(form()->itemIndex(2), -1);
+    EXPECT_EQ(slotFields(2), false);
+    EXPECT_EQ(second->count(), 14);
+
+    // Picked from the dropped-down list with the mouse.
+    QComboBox* third = list(3);
+    third->showPopup();
+    settle();
+    QAbstractItemView* view = third->view();
+    const QRect item = view->visualRect(view->model()->index(6, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    settle();
+    EXPECT_EQ(third->currentText(), "8а класс");
+    EXPECT_EQ(form()->itemIndex(3), 6);
+    click(button(Form2, 4));
+    EXPECT_EQ(slotFields(3), true);
+}
+
+TEST_F(HandlersTest, SlotOneFieldsTakeDigitsOnly)
+{
+    applyClassCount(2);
+    reveal(1, 0);
+    reveal(2, 1);
+    for (int field : {1, 2, 3, 4, 5, 6, 7, 10}) {
+        QLineEdit* target = edit(Form2, field);
+        target->setFocus();
+        QTest::keyClicks(target, "12a-3,5");
+        EXPECT_EQ(target->text(), field <= 5 ? "1235" : "12a-3,5") << field;
+    }
+}
+
+TEST_F(HandlersTest, DigitFilterDropsEditingShortcutsButNotEditingKeys)
+{
+    applyClassCount(1);
+    reveal(1, 0);
+    QLineEdit* field = edit(Form2, 1);
+    field->setFocus();
+    QTest::keyClicks(field, "123");
+    QGuiApplication::clipboard()->setText("99");
+
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        const char* after;
+    };
+    const Key keys[] = {
+        {Qt::Key_Backspace, Qt::NoModifier, "\b", "12"},
+        {Qt::Key_Return, Qt::NoModifier, "\r", "12"},
+        {Qt::Key_Escape, Qt::NoModifier, "\x1b", "12"},
+        {Qt::Key_Space, Qt::NoModifier, " ", "12"},
+        {Qt::Key_Plus, Qt::NoModifier, "+", "12"},
+        {Qt::Key_Period, Qt::NoModifier, ".", "12"},
+        {Qt::Key(0x0431), Qt::NoModifier, "б", "12"},
+        {Qt::Key_Z, Qt::ControlModifier, "\x1a", "12"},  // undo
+        {Qt::Key_V, Qt::ControlModifier, "\x16", "12"},  // paste
+        {Qt::Key_V, Qt::ControlModifier, "v", "12"},     // as QTest sends it
+        {Qt::Key_A, Qt::ControlModifier, "\x01", "12"},  // select all
+        {Qt::Key_Backspace, Qt::ControlModifier, "\b", "12"},
+        {Qt::Key_Home, Qt::NoModifier, "", "12"},
+        {Qt::Key_Delete, Qt::NoModifier, "", "2"},
+        {Qt::Key_End, Qt::NoModifier, "", "2"},
+        {Qt::Key_0, Qt::NoModifier, "0", "20"},
+    };
+    for (const Key& k : keys) {
+        QTest::sendKeyEvent(QTest::Click, field, k.key, k.text, k.modifiers);
+        EXPECT_EQ(field->text(), k.after) << k.key << " " << int(k.modifiers);
+    }
+    EXPECT_TRUE(field->selectedText().isEmpty());
+}
+
+}  // namespace
