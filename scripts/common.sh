@@ -41,3 +41,39 @@ build() {
 }
 
 build_packages=(cmake make g++ qt6-base-dev fonts-liberation fonts-dejavu-core)
+
+# Tracked C++ files that clang-format would change; prints them, fails if any.
+check_format() {
+    local files=() unformatted=() file
+    mapfile -t files < <(git -C "$root" ls-files -- '*.cpp' '*.h')
+    for file in "${files[@]}"; do
+        clang-format --dry-run --Werror "$root/$file" >/dev/null 2>&1 || unformatted+=("$file")
+    done
+    [ ${#unformatted[@]} -eq 0 ] && return 0
+    echo "Not formatted by clang-format (run clang-format -i on them):" >&2
+    printf '    %s\n' "${unformatted[@]}" >&2
+    return 1
+}
+
+# run_tests DIR [VAR=value…]: the CTest suite of a build, headless.
+run_tests() {
+    local dir="$1"; shift
+    (cd "$dir" && env "$@" QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)")
+}
+
+# run_fuzz DIR TARGET SECONDS: one fuzz target for a bounded time, starting
+# from the seed corpus and what earlier runs found; a crash leaves its input
+# in DIR/artifacts.
+run_fuzz() {
+    local dir="$1" target="$2" seconds="$3"
+    mkdir -p "$dir/corpus/$target" "$dir/artifacts"
+    local log="$dir/fuzz_$target.log"
+    if ! "$dir/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$dir/artifacts/$target-" \
+        "$dir/corpus/$target" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
+        tail -n 40 "$log" >&2
+        echo "fuzz_$target failed; its log is $log" >&2
+        return 1
+    fi
+    echo "fuzz_$target: $(grep -o 'number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$') runs in ${seconds} s, no failure"
+}
