@@ -131,7 +131,8 @@ QRect nextGeometry(int n)
 }
 
 // A list without the focus hands the mouse wheel to the window, so that
-// scrolling past the slots never changes a chosen class.
+// scrolling past the slots never changes a chosen class (nor does the wheel
+// give a list the focus).
 class WheelScrollsWindow : public QObject {
 public:
     WheelScrollsWindow(QComboBox* list, QWidget* viewport) : QObject(list), viewport_(viewport)
@@ -308,6 +309,7 @@ void TForm2::buildSlot(int i)
     classes->setCurrentIndex(-1);
     classes->completer()->setCompletionMode(QCompleter::InlineCompletion);
     classes->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    classes->setFocusPolicy(Qt::StrongFocus);
     new WheelScrollsWindow(classes, scrollArea()->viewport());
     classes->hide();
 

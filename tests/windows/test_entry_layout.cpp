@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <array>
 #include <set>
@@ -328,11 +329,13 @@ TEST_F(LayoutTest, WheelOverAnUnfocusedListScrollsTheWindow)
     const QPointF at = list(3)->mapTo(Form2, QPointF(20, 10));
     QWheelEvent down(at, Form2->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&down);
     QApplication::sendEvent(Form2->windowHandle(), &down);
     settle();
     EXPECT_GT(vertical->value(), 0);
     EXPECT_EQ(list(3)->currentText(), "6а класс");
     EXPECT_EQ(form()->itemIndex(3), 2);
+    EXPECT_TRUE(button(Form2, 43)->hasFocus());
 }
 
 }  // namespace
