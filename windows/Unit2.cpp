@@ -13,6 +13,7 @@
 #include <QCompleter>
 #include <QEvent>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -154,6 +155,18 @@ private:
     QWidget* viewport_;
 };
 
+// The track bar's thumb is 20 pixels long, whatever the style's default.
+class TrackBarStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        return metric == PM_SliderLength ? 20 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 // Scrolls just far enough to show [start, start + length) of the client.
 void bringIntoView(QScrollBar* bar, int start, int length, int extent)
 {
@@ -217,6 +230,9 @@ TForm2::TForm2()
     trackBar->setPageStep(2);
     trackBar->setTickPosition(QSlider::TicksBelow);
     trackBar->setTickInterval(1);
+    auto* thumb = new TrackBarStyle;
+    thumb->setParent(this);
+    trackBar->setStyle(thumb);
     // Every user action reports, also one that leaves the position as it was.
     app::connectGuarded(trackBar, &QSlider::actionTriggered, this, [this] { TrackBar1Change(); });
     app::connectGuarded(trackBar, &QSlider::sliderReleased, this, [this] { TrackBar1Change(); });

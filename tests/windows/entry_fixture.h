@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QScrollArea>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 // The data-entry window, reached as a user does and active, so that the
@@ -42,6 +44,25 @@ protected:
     {
         list(slot)->setCurrentIndex(k);
         click(button(Form2, slot + 1));
+    }
+
+    // Where the style draws the track bar's thumb now.
+    static QRect thumbRect(QSlider* bar)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        option.tickPosition = bar->tickPosition();
+        option.tickInterval = bar->tickInterval();
+        option.subControls = QStyle::SC_All;
+        return bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
+                                            bar);
     }
 
     static void settle()

@@ -4,8 +4,6 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionSlider>
 
 #include <map>
 #include <set>
@@ -35,25 +33,6 @@ std::optional<bool> slotFields(int i)
     if (shown == 0 || shown == 10)
         return shown == 10;
     return std::nullopt;
-}
-
-QPoint thumbCentre(QSlider* bar)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.tickPosition = bar->tickPosition();
-    option.tickInterval = bar->tickInterval();
-    option.subControls = QStyle::SC_All;
-    return bar->style()
-        ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar)
-        .center();
 }
 
 TEST_F(HandlersTest, CountShowsAfterEveryKeyOnTheTrackBarAndNotBefore)
@@ -86,7 +65,7 @@ TEST_F(HandlersTest, CountFollowsTheMouseOnTheTrackBar)
     settle();
 
     // Pressing the thumb and letting go without moving it reports position 1.
-    const QPoint thumb = thumbCentre(bar);
+    const QPoint thumb = thumbRect(bar).center();
     QTest::mousePress(bar, Qt::LeftButton, {}, thumb);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb);
     EXPECT_EQ(count(), "1");

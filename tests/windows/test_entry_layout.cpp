@@ -79,6 +79,7 @@ TEST_F(LayoutTest, FreshWindowShowsOnlyTheHeader)
     EXPECT_EQ(bar->tickInterval(), 1);
     EXPECT_EQ(bar->singleStep(), 1);
     EXPECT_EQ(bar->pageStep(), 2);
+    EXPECT_EQ(thumbRect(bar).width(), 20);
 
     EXPECT_EQ(Form2->label(86)->pos(), QPoint(760, 8));
     EXPECT_TRUE(Form2->label(86)->text().isEmpty());
