@@ -286,9 +286,8 @@ TForm2::TForm2()
         setTabOrder(order[i - 1], order[i]);
     trackBar->setFocus();
 
-    // The scroll area is no stop for Tab, and a focused control comes into view
-    // whole: the window base alone would only show a field's text cursor.
-    scrollArea()->setFocusPolicy(Qt::NoFocus);
+    // A focused control comes into view whole: the window base alone would
+    // only show a field's text cursor.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (!now || !client()->isAncestorOf(now))
             return;
