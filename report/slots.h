@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // Numbering rules by which the windows find a slot's controls: slot i is
 // 1..14, class count n is 1..14, class index k is 0..13.
 namespace report {
@@ -74,5 +76,22 @@ struct OverallBlock {
 };
 
 constexpr OverallBlock kOverall {};
+
+// All thirteen labels of a slot's block, and of the overall block.
+constexpr std::array<int, 13> labelsOf(const ResultSlot& s)
+{
+    return {s.name,    s.countCaption,       s.count,       s.successCaption,
+            s.success, s.failingCaption,     s.failing,     s.qualityCaption,
+            s.quality, s.graded4And5Caption, s.graded4And5, s.graded3Caption,
+            s.graded3};
+}
+
+constexpr std::array<int, 13> labelsOf(const OverallBlock& b)
+{
+    return {b.heading,     b.countCaption,   b.count,   b.graded4And5Caption,
+            b.graded4And5, b.graded3Caption, b.graded3, b.failingCaption,
+            b.failing,     b.successCaption, b.success, b.qualityCaption,
+            b.quality};
+}
 
 }  // namespace report

@@ -5,6 +5,9 @@
 #include "app/guard.h"
 #include "app/keypress.h"
 #include "app/navigation.h"
+#include "report/arith.h"
+#include "report/figures.h"
+#include "report/numbers.h"
 #include "report/slots.h"
 
 #include <QAction>
@@ -423,10 +426,69 @@ void TForm2::N3Click()
     app::hideWindow(Form2);
 }
 
-void TForm2::showReport(int /*classes*/)
+void TForm2::showReport(int classes)
 {
+    // Windows first: whatever fails below, the results window is on screen.
     app::showWindow(Form3);
     app::hideWindow(Form2);
+
+    // A report shows exactly the blocks it computes, so nothing of a larger
+    // earlier report is left beside it.
+    for (int i = 1; i <= report::kSlotCount; ++i)
+        for (const int number : report::labelsOf(report::resultSlot(i)))
+            Form3->label(number)->setVisible(i <= classes);
+    for (const int number : report::labelsOf(report::kOverall))
+        Form3->label(number)->setVisible(classes >= 2);
+
+    for (int i = 1; i <= classes; ++i) {
+        const int field = report::entrySlot(i).firstField;
+        const report::ResultSlot out = report::resultSlot(i);
+        report::classFigures(
+            {fieldText(field), fieldText(field + 1), fieldText(field + 2), fieldText(field + 4)},
+            {labelSink(out.count), labelSink(out.success), labelSink(out.failing),
+             labelSink(out.quality), labelSink(out.graded4And5)});
+        const int k = itemIndex(i);
+        if (k >= 0 && k < report::kClassCount)
+            Form3->label(out.name)->setCaption(label(report::classNameLabel(k))->caption());
+    }
+    for (int i = 1; i <= classes; ++i)
+        Form3->label(report::resultSlot(i).graded3)
+            ->setCaption(control<QLineEdit>(edit(report::entrySlot(i).firstField + 3))->text());
+
+    if (classes < 2)
+        return;
+    // The overall block adds up what the results window now shows.
+    const auto sum = [classes](int report::ResultSlot::*figure) {
+        report::Extended total = 0;
+        for (int i = 1; i <= classes; ++i) {
+            const report::Extended value = report::parseNumber(
+                Form3->label(report::resultSlot(i).*figure)->caption().toStdString());
+            total = i == 1 ? value : report::add(total, value);
+        }
+        return total;
+    };
+    const auto write = [](int number, const std::string& text) {
+        Form3->label(number)->setCaption(QString::fromStdString(text));
+    };
+    const report::OverallBlock& all = report::kOverall;
+    write(all.count, report::formatNumber(sum(&report::ResultSlot::count)));
+    write(all.graded4And5, report::formatNumber(sum(&report::ResultSlot::graded4And5)));
+    write(all.graded3, report::formatNumber(sum(&report::ResultSlot::graded3)));
+    write(all.failing, report::formatNumber(sum(&report::ResultSlot::failing)));
+    write(all.success, report::meanRate(sum(&report::ResultSlot::success), classes));
+    write(all.quality, report::meanRate(sum(&report::ResultSlot::quality), classes));
+}
+
+report::TextSource TForm2::fieldText(int number) const
+{
+    const auto* field = control<QLineEdit>(edit(number));
+    return [field] { return field->text().toStdString(); };
+}
+
+report::TextSink TForm2::labelSink(int number)
+{
+    app::Label* target = Form3->label(number);
+    return [target](const std::string& text) { target->setCaption(QString::fromStdString(text)); };
 }
 
 void TForm2::Button16Click() { showReport(1); }

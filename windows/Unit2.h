@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/formbase.h"
+#include "report/figures.h"
 
 // The data-entry window: class count, the classes and their five counts.
 class TForm2 : public app::FormBase {
@@ -62,5 +63,8 @@ public:
 private:
     void buildSlot(int slot);
     void revealSlot(int slot);
+    // The report for the first `classes` slots, fixed by the button pressed.
     void showReport(int classes);
+    report::TextSource fieldText(int number) const;
+    static report::TextSink labelSink(int number);
 };
