@@ -1,0 +1,390 @@
+// The whole job end to end, driven through the windows as a teacher would:
+// keys on the track bar, classes chosen from the lists, counts typed, "Далее".
+#include "entry_fixture.h"
+#include "report/numbers.h"
+#include "report/slots.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+
+#include <vector>
+
+namespace {
+
+struct ClassRow {
+    int k;               // class chosen, -1 for none
+    QStringList fields;  // the five counts as typed
+};
+
+// The seven written figures of one block, as the results window shows them.
+struct Block {
+    QString name, count, success, failing, quality, graded45, graded3;
+    bool operator==(const Block&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Block& b)
+{
+    return out << "{" << b.name.toStdString() << " " << b.count.toStdString() << " "
+               << b.success.toStdString() << " " << b.failing.toStdString() << " "
+               << b.quality.toStdString() << " " << b.graded45.toStdString() << " "
+               << b.graded3.toStdString() << "}";
+}
+
+class ReportTest : public EntryTest {
+protected:
+    void SetUp() override
+    {
+        EntryTest::SetUp();
+        report::setDecimalSeparator(",");
+    }
+    void TearDown() override
+    {
+        report::setDecimalSeparator(".");
+        EntryTest::TearDown();
+    }
+
+    // The track bar set by keys, then the count "Добавить".
+    static void chooseClassCount(int n)
+    {
+        QSlider* bar = trackBar();
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key_Home);
+        for (int i = 1; i < n; ++i)
+            QTest::keyClick(bar, Qt::Key_Right);
+        click(button(Form2, 43));
+    }
+
+    // Class k picked from the dropped-down list.
+    static void chooseClass(int slot, int k)
+    {
+        QComboBox* classes = list(slot);
+        classes->showPopup();
+        settle();
+        QAbstractItemView* view = classes->view();
+        QTest::keyClick(view, Qt::Key_Home);
+        for (int i = 0; i < k; ++i)
+            QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Return);
+        settle();
+    }
+
+    static void retype(QLineEdit* field, const QString& text)
+    {
+        QTest::mouseClick(field, Qt::LeftButton);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        type(field, text);
+    }
+
+    // Fills slots 1 … rows.size() on the data-entry window; a slot with no
+    // class gets one for typing its counts, and its list is then cleared.
+    static void enter(const std::vector<ClassRow>& rows)
+    {
+        chooseClassCount(static_cast<int>(rows.size()));
+        for (int i = 1; i <= static_cast<int>(rows.size()); ++i) {
+            const ClassRow& row = rows[i - 1];
+            chooseClass(i, row.k < 0 ? 0 : row.k);
+            click(button(Form2, i + 1));
+            for (int j = 0; j < 5; ++j)
+                retype(edit(Form2, report::entrySlot(i).firstField + j), row.fields[j]);
+            if (row.k < 0)
+                retype(list(i)->lineEdit(), QString());
+        }
+    }
+
+    static QPushButton* next(int n) { return button(Form2, report::navigationPair(n).next); }
+
+    // "Далее" of class count n; the error boxes it raised, by their text.
+    static QStringList build(int n)
+    {
+        QStringList texts;
+        for (const auto& box : testing_support::collectBoxes([n] { click(next(n)); }))
+            texts << box.text;
+        return texts;
+    }
+
+    static QString text(int number) { return Form3->label(number)->caption(); }
+
+    static Block block(int slot)
+    {
+        const report::ResultSlot s = report::resultSlot(slot);
+        return {text(s.name),    text(s.count),       text(s.success), text(s.failing),
+                text(s.quality), text(s.graded4And5), text(s.graded3)};
+    }
+
+    // Count, 4-and-5, graded 3, failing, success, quality of the overall block.
+    static QStringList overall()
+    {
+        const report::OverallBlock& b = report::kOverall;
+        return {text(b.count),   text(b.graded4And5), text(b.graded3),
+                text(b.failing), text(b.success),     text(b.quality)};
+    }
+
+    static bool blockShown(int slot)
+    {
+        for (const int number : report::labelsOf(report::resultSlot(slot)))
+            if (Form3->label(number)->isHidden())
+                return false;
+        return true;
+    }
+
+    static bool overallShown()
+    {
+        for (const int number : report::labelsOf(report::kOverall))
+            if (Form3->label(number)->isHidden())
+                return false;
+        return true;
+    }
+
+    // Back from the results window to the data-entry window.
+    static void backToEntry()
+    {
+        chooseMenu(Form3, QStringLiteral("N3"));
+        click(button(Form1, 1));
+        Form2->activateWindow();
+        settle();
+    }
+};
+
+TEST_F(ReportTest, TypicalRoadForThreeClasses)
+{
+    enter({{0, {"25", "5", "10", "7", "3"}},
+           {3, {"20", "2", "8", "6", "4"}},
+           {13, {"30", "10", "12", "6", "2"}}});
+    EXPECT_TRUE(build(3).isEmpty());
+
+    EXPECT_EQ(visibleMainWindows(), QStringList {"Form3"});
+    EXPECT_EQ(block(1), (Block {"5а класс", "25", "88", "3", "60", "15", "7"}));
+    EXPECT_EQ(block(2), (Block {"6б класс", "20", "80", "4", "50", "10", "6"}));
+    EXPECT_EQ(block(3), (Block {"11б класс", "30", "93", "2", "73", "22", "6"}));
+    EXPECT_EQ(overall(), (QStringList {"75", "47", "19", "9", "87", "61"}));
+    for (int slot = 1; slot <= report::kSlotCount; ++slot)
+        EXPECT_EQ(blockShown(slot), slot <= 3) << slot;
+    EXPECT_TRUE(overallShown());
+}
+
+struct Example {
+    const char* what;
+    std::vector<ClassRow> rows;
+    std::vector<Block> blocks;
+    QStringList overall;
+};
+
+TEST_F(ReportTest, WorkedExamplesForTwoClasses)
+{
+    const Example examples[] = {
+        {"complete report",
+         {{0, {"25", "5", "10", "7", "3"}}, {1, {"20", "2", "8", "6", "4"}}},
+         {{"5а класс", "25", "88", "3", "60", "15", "7"},
+          {"5б класс", "20", "80", "4", "50", "10", "6"}},
+         {"45", "25", "13", "7", "84", "55"}},
+        {"a mean, not a pooled rate",
+         {{4, {"10", "2", "3", "5", "0"}}, {5, {"30", "3", "6", "6", "15"}}},
+         {{"7а класс", "10", "100", "0", "50", "5", "5"},
+          {"7б класс", "30", "50", "15", "30", "9", "6"}},
+         {"40", "14", "11", "15", "75", "40"}},
+        {"a half goes to the even neighbour",
+         {{10, {"3", "1", "0", "1", "1"}}, {11, {"2", "1", "0", "0", "1"}}},
+         {{"10а класс", "3", "67", "1", "33", "1", "1"},
+          {"10б класс", "2", "50", "1", "50", "1", "0"}},
+         {"5", "2", "1", "2", "58", "42"}},
+        {"fractions and leading zeros",
+         {{12, {"025", "5", "10", "7", "3"}}, {6, {"4", "0,5", "1,25", "2,5", "1"}}},
+         {{"11а класс", "025", "88", "3", "60", "15", "7"},
+          {"8а класс", "4", "75", "1", "44", "1,75", "2,5"}},
+         {"29", "16,75", "9,5", "4", "82", "52"}},
+    };
+    for (const Example& e : examples) {
+        enter(e.rows);
+        EXPECT_TRUE(build(2).isEmpty()) << e.what;
+        EXPECT_EQ(block(1), e.blocks[0]) << e.what;
+        EXPECT_EQ(block(2), e.blocks[1]) << e.what;
+        EXPECT_EQ(overall(), e.overall) << e.what;
+        backToEntry();
+    }
+}
+
+TEST_F(ReportTest, OneClassShowsNoOverallBlockAndNeverReadsField4)
+{
+    enter({{2, {"8", "2", "3", "", "3"}}});
+    EXPECT_TRUE(build(1).isEmpty());
+    EXPECT_EQ(block(1), (Block {"6а класс", "8", "62", "3", "62", "5", ""}));
+    EXPECT_TRUE(blockShown(1));
+    EXPECT_FALSE(overallShown());
+    EXPECT_EQ(overall(), (QStringList {"", "", "", "", "", ""}));
+}
+
+struct Failure {
+    const char* what;
+    std::vector<ClassRow> rows;
+    QString message;
+    std::vector<Block> blocks;
+    QStringList overall;
+};
+
+TEST_F(ReportTest, FirstFailureStopsTheReportWithEarlierWritesKept)
+{
+    const Failure failures[] = {
+        {"count of zero",
+         {{0, {"0", "1", "2", "3", "4"}}},
+         "Floating point division by zero.",
+         {{"", "0", "", "", "", "", ""}},
+         {"", "", "", "", "", ""}},
+        {"zero pupils and zero failing",
+         {{0, {"0", "1", "2", "3", "0"}}},
+         "Invalid floating point operation.",
+         {{"", "0", "", "", "", "", ""}},
+         {"", "", "", "", "", ""}},
+        {"not a number in field 1 of slot 2",
+         {{0, {"25", "5", "10", "7", "3"}}, {1, {"abc", "2", "8", "6", "4"}}},
+         "'abc' is not a valid floating point value.",
+         {{"5а класс", "25", "88", "3", "60", "15", ""}, {"", "abc", "", "", "", "", ""}},
+         {"", "", "", "", "", ""}},
+        {"graded 5 not a number",
+         {{0, {"25", "5", "10", "7", "3"}}, {1, {"20", "2.5", "8", "6", "4"}}},
+         "'2.5' is not a valid floating point value.",
+         {{"5а класс", "25", "88", "3", "60", "15", ""}, {"", "20", "80", "4", "", "", ""}},
+         {"", "", "", "", "", ""}},
+        {"slot 2's field 4 empty",
+         {{0, {"25", "5", "10", "7", "3"}}, {1, {"20", "2", "8", "", "4"}}},
+         "'' is not a valid floating point value.",
+         {{"5а класс", "25", "88", "3", "60", "15", "7"},
+          {"5б класс", "20", "80", "4", "50", "10", ""}},
+         {"45", "25", "", "", "", ""}},
+        {"a rate beyond the 64-bit range",
+         {{0, {"1", "0", "0", "0", "0"}}, {1, {"1", "0", "0", "0", "100000000000000000"}}},
+         "Invalid floating point operation.",
+         {{"5а класс", "1", "100", "0", "0", "0", ""}, {"", "1", "", "", "", "", ""}},
+         {"", "", "", "", "", ""}},
+    };
+    for (const Failure& f : failures) {
+        // A fresh set of windows for each, so that "kept" means empty.
+        TearDown();
+        SetUp();
+        enter(f.rows);
+        const int n = static_cast<int>(f.rows.size());
+        EXPECT_EQ(build(n), QStringList {f.message}) << f.what;
+        EXPECT_EQ(visibleMainWindows(), QStringList {"Form3"}) << f.what;
+        for (int slot = 1; slot <= n; ++slot) {
+            EXPECT_EQ(block(slot), f.blocks[slot - 1]) << f.what << " slot " << slot;
+            EXPECT_TRUE(blockShown(slot)) << f.what;
+        }
+        EXPECT_EQ(overall(), f.overall) << f.what;
+        EXPECT_EQ(overallShown(), n >= 2) << f.what;
+    }
+}
+
+TEST_F(ReportTest, SlotNeverFilledFailsOnItsEmptyCount)
+{
+    chooseClassCount(2);
+    chooseClass(1, 0);
+    click(button(Form2, 2));
+    const QStringList counts = {"25", "5", "10", "7", "3"};
+    for (int j = 0; j < 5; ++j)
+        retype(edit(Form2, 1 + j), counts[j]);
+    EXPECT_EQ(build(2), QStringList {"'' is not a valid floating point value."});
+    EXPECT_EQ(block(1), (Block {"5а класс", "25", "88", "3", "60", "15", ""}));
+    EXPECT_EQ(block(2), (Block {"", "", "", "", "", "", ""}));
+}
+
+TEST_F(ReportTest, FailureKeepsTheEarlierReportsFiguresWhereNotReached)
+{
+    enter({{0, {"25", "5", "10", "7", "3"}}, {1, {"20", "2", "8", "6", "4"}}});
+    EXPECT_TRUE(build(2).isEmpty());
+    backToEntry();
+    retype(edit(Form2, 1), "26");
+    retype(edit(Form2, 9), "");
+    EXPECT_EQ(build(2), QStringList {"'' is not a valid floating point value."});
+    EXPECT_EQ(block(1).count, "26");
+    EXPECT_EQ(block(2).graded3, "");
+    EXPECT_EQ(overall(), (QStringList {"46", "25", "13", "7", "84", "55"}));
+}
+
+TEST_F(ReportTest, UnselectedClassKeepsItsNameLabel)
+{
+    enter({{0, {"25", "5", "10", "7", "3"}}, {-1, {"20", "2", "8", "6", "4"}}});
+    EXPECT_TRUE(build(2).isEmpty());
+    EXPECT_EQ(block(2).name, "");
+    EXPECT_EQ(block(2).count, "20");
+
+    backToEntry();
+    chooseClass(2, 9);
+    EXPECT_TRUE(build(2).isEmpty());
+    EXPECT_EQ(block(2).name, "9б класс");
+
+    backToEntry();
+    // Typed text that names no class leaves the list without a selection.
+    retype(list(2)->lineEdit(), "12в");
+    EXPECT_TRUE(build(2).isEmpty());
+    EXPECT_EQ(block(2).name, "9б класс");
+}
+
+TEST_F(ReportTest, SmallerReportShowsOnlyItsOwnBlocks)
+{
+    enter({{0, {"25", "5", "10", "7", "3"}},
+           {1, {"20", "2", "8", "6", "4"}},
+           {2, {"30", "10", "12", "6", "2"}}});
+    EXPECT_TRUE(build(3).isEmpty());
+    EXPECT_TRUE(blockShown(3));
+
+    backToEntry();
+    chooseClassCount(2);
+    EXPECT_TRUE(build(2).isEmpty());
+    EXPECT_TRUE(blockShown(1));
+    EXPECT_TRUE(blockShown(2));
+    EXPECT_FALSE(blockShown(3));
+    EXPECT_EQ(overall(), (QStringList {"45", "25", "13", "7", "84", "55"}));
+
+    backToEntry();
+    chooseClassCount(1);
+    EXPECT_TRUE(build(1).isEmpty());
+    EXPECT_FALSE(blockShown(2));
+    EXPECT_FALSE(overallShown());
+}
+
+TEST_F(ReportTest, DaleeBelongsToItsCountNotToTheTrackBar)
+{
+    enter({{0, {"10", "2", "3", "5", "0"}}, {1, {"30", "3", "6", "6", "15"}}});
+    QTest::keyClick(trackBar(), Qt::Key_End);
+    EXPECT_EQ(Form2->label(86)->caption(), "14");
+    EXPECT_TRUE(build(2).isEmpty());
+    EXPECT_FALSE(blockShown(3));
+    EXPECT_EQ(overall()[4], "75");  // the mean over 2 classes
+}
+
+TEST_F(ReportTest, FourteenClasses)
+{
+    std::vector<ClassRow> rows;
+    for (int k = 0; k < report::kClassCount; ++k)
+        rows.push_back({k, {QString::number(20 + k), "5", "5", "5", QString::number(k % 3)}});
+    enter(rows);
+    EXPECT_TRUE(build(14).isEmpty());
+    for (int slot = 1; slot <= 14; ++slot)
+        EXPECT_TRUE(blockShown(slot)) << slot;
+    EXPECT_EQ(block(14), (Block {"11б класс", "33", "97", "1", "30", "10", "5"}));
+    // 20 + … + 33 pupils; the rates are means of the fourteen shown rates.
+    EXPECT_EQ(overall()[0], "371");
+    EXPECT_EQ(overall()[1], "140");
+    EXPECT_EQ(overall()[3], "13");
+}
+
+TEST_F(ReportTest, CorrectionRoadKeepsEveryEntry)
+{
+    enter({{0, {"25", "5", "10", "7", "3"}}, {1, {"20", "2", "8", "6", "4"}}});
+    EXPECT_TRUE(build(2).isEmpty());
+
+    backToEntry();
+    EXPECT_EQ(visibleMainWindows(), QStringList {"Form2"});
+    EXPECT_EQ(list(1)->currentText(), "5а класс");
+    EXPECT_EQ(list(2)->currentText(), "5б класс");
+    EXPECT_EQ(edit(Form2, 1)->text(), "25");
+    EXPECT_EQ(edit(Form2, 10)->text(), "4");
+    EXPECT_TRUE(shown(next(2)));
+
+    retype(edit(Form2, 10), "0");
+    EXPECT_TRUE(build(2).isEmpty());
+    EXPECT_EQ(block(2).success, "100");
+    EXPECT_EQ(overall()[3], "3");
+}
+
+}  // namespace
