@@ -119,7 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::check(shown[kFailing] == t[4], "the failing value is not T5 as typed");
     for (const Stage stage : {kSuccess, kQuality, kGraded4And5}) {
         if (order.size() > static_cast<std::size_t>(stage))
-            fuzz::check(fuzz::looksLikeANumber(shown[stage], separator) && reads(shown[stage]),
+            fuzz::check(fuzz::looksLikeANumber(shown[stage], separator) &&
+                            (!fuzz::writtenNumbersReadBack(separator) || reads(shown[stage])),
                         std::string("the ") + kStageNames[stage] + " value shows '" + shown[stage] +
                             "'");
     }

@@ -42,6 +42,13 @@ inline std::string takeSeparator(std::string_view& rest)
     return separator;
 }
 
+// A digit or an exponent letter for a separator makes a written number
+// ambiguous ("1E25" could be 1.25): such numbers need not read back.
+inline bool writtenNumbersReadBack(const std::string& separator)
+{
+    return separator.find_first_of("0123456789eE") == std::string::npos;
+}
+
 inline std::string conversionMessage(std::string_view text)
 {
     return "'" + std::string(text) + "' is not a valid floating point value";

@@ -93,9 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fuzz::check(std::isfinite(value), "'" + text + "' read as a non-finite value");
     fuzz::check(std::fegetround() == FE_TONEAREST, "the rounding mode changed");
-    // With a digit or an exponent letter for a separator, a written number is
-    // ambiguous ("1E25" could be 1.25).
-    if (separator.find_first_of("0123456789eE") == std::string::npos)
+    if (fuzz::writtenNumbersReadBack(separator))
         checkRoundTrip(value, text);
     return 0;
 }
