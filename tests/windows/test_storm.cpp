@@ -134,7 +134,11 @@ protected:
                 clickInView(form, field);
                 if (below(3) == 0)
                     field->clear();
-                typeInto(field, below(400) == 0 ? QString(20000, QLatin1Char('9')) : text());
+                const int length = below(300);
+                if (length == 0)  // pasted, as a long text would be
+                    field->insert(QString(100000, QLatin1Char('9')));
+                else
+                    typeInto(field, length == 1 ? QString(2000, QLatin1Char('7')) : text());
                 if (below(5) == 0)
                     QTest::keyClick(field, Qt::Key_Backspace);
             }
@@ -194,7 +198,7 @@ TEST_F(StormTest, ThousandsOfRandomActionsLeaveTheProgramSound)
     int boxes = 0;
     int reports = 0;
 
-    for (int step = 0; step < 3000; ++step) {
+    for (int step = 0; step < 5000; ++step) {
         app::FormBase* form = activeMainWindow();
         ASSERT_NE(form, nullptr) << "step " << step;
         const auto seen = testing_support::collectBoxes([&] { act(form); });
