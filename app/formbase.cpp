@@ -8,9 +8,23 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWindow>
 
 namespace app {
+
+namespace {
+
+// Scrolls just far enough that [start, start + length) lies in the view.
+void bringIntoView(QScrollBar* bar, int start, int length, int extent)
+{
+    if (start + length > bar->value() + extent)
+        bar->setValue(start + length - extent);
+    if (start < bar->value())
+        bar->setValue(start);
+}
+
+}  // namespace
 
 FormBase::FormBase(const WindowDesign& design)
     : scroll_(new QScrollArea(this)), client_(new QWidget), outer_(design.outer),
@@ -43,9 +57,17 @@ FormBase::FormBase(const WindowDesign& design)
     move(outer_.topLeft());
     resize(outer_.size());
 
+    // A control that takes the focus scrolls into view whole, not only the
+    // part of it (a list's text field) that holds the focus.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && client_->isAncestorOf(now))
-            scroll_->ensureWidgetVisible(now, 0, 0);
+        if (!now || !client_->isAncestorOf(now))
+            return;
+        while (now->parentWidget() != client_)
+            now = now->parentWidget();
+        // Not ensureWidgetVisible(): for a text field it shows only the cursor.
+        const QWidget* view = scroll_->viewport();
+        bringIntoView(scroll_->verticalScrollBar(), now->y(), now->height(), view->height());
+        bringIntoView(scroll_->horizontalScrollBar(), now->x(), now->width(), view->width());
     });
 }
 

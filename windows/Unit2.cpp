@@ -171,14 +171,6 @@ public:
 };
 
 // Scrolls just far enough to show [start, start + length) of the client.
-void bringIntoView(QScrollBar* bar, int start, int length, int extent)
-{
-    if (start + length > bar->value() + extent)
-        bar->setValue(start + length - extent);
-    if (start < bar->value())
-        bar->setValue(start);
-}
-
 void keepDigits(char16_t& key)
 {
     if (key != 8 && (key < u'0' || key > u'9'))
@@ -288,18 +280,6 @@ TForm2::TForm2()
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     trackBar->setFocus();
-
-    // A focused control comes into view whole: the window base alone would
-    // only show a field's text cursor.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (!now || !client()->isAncestorOf(now))
-            return;
-        while (now->parentWidget() != client())
-            now = now->parentWidget();
-        const QWidget* view = scrollArea()->viewport();
-        bringIntoView(scrollArea()->verticalScrollBar(), now->y(), now->height(), view->height());
-        bringIntoView(scrollArea()->horizontalScrollBar(), now->x(), now->width(), view->width());
-    });
 
     app::connectGuarded(menuItem(QStringLiteral("N1")), &QAction::triggered, this,
                         [this] { N1Click(); });
