@@ -21,9 +21,15 @@ public:
 
 class ConversionError : public ReportError {
 public:
-    explicit ConversionError(std::string_view text)
-        : ReportError("'" + std::string(text) + "' is not a valid floating point value")
+    explicit ConversionError(std::string_view text) : ReportError(message(text)) { }
+
+private:
+    static std::string message(std::string_view text)
     {
+        std::string result;
+        result.reserve(text.size() + 40);
+        result.append(1, '\'').append(text).append("' is not a valid floating point value");
+        return result;
     }
 };
 

@@ -68,11 +68,11 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 void setDecimalSeparator(std::string_view sep)
 {
-    if (sep.empty()) {
-        separator = ".";
-        return;
-    }
-    separator = std::string(sep.substr(0, std::min(sep.size(), utf8Length(sep[0]))));
+    // Built by assign(): GCC 12 warns falsely on operator= from a literal.
+    if (sep.empty())
+        separator.assign(1, '.');
+    else
+        separator.assign(sep.substr(0, std::min(sep.size(), utf8Length(sep[0]))));
 }
 
 const std::string& decimalSeparator() { return separator; }
@@ -187,7 +187,7 @@ std::string formatNumber(Extended value)
         if (i >= 0) {
             ++digits[i];
         } else {
-            digits = "1";
+            digits.assign(1, '1');
             ++exponent;
         }
     }
@@ -199,16 +199,16 @@ std::string formatNumber(Extended value)
     if (exponent > 15 || exponent < -3) {
         text += digits[0];
         if (count > 1)
-            text += separator + digits.substr(1);
-        text += "E" + std::to_string(exponent - 1);
+            text.append(separator).append(digits, 1);
+        text.append("E").append(std::to_string(exponent - 1));
     } else if (exponent >= 1) {
         if (count <= exponent) {
-            text += digits + std::string(exponent - count, '0');
+            text.append(digits).append(exponent - count, '0');
         } else {
-            text += digits.substr(0, exponent) + separator + digits.substr(exponent);
+            text.append(digits, 0, exponent).append(separator).append(digits, exponent);
         }
     } else {
-        text += "0" + separator + std::string(-exponent, '0') + digits;
+        text.append("0").append(separator).append(-exponent, '0').append(digits);
     }
     return text;
 }
