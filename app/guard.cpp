@@ -18,7 +18,9 @@ void runGuarded(const std::function<void()>& handler) noexcept
         return;
     } catch (const report::ArithmeticError& e) {
         report::setArithmeticMode();
-        message = QString::fromStdString(e.what());
+        message = QString::fromStdString(e.message());
+    } catch (const report::ReportError& e) {
+        message = QString::fromStdString(e.message());
     } catch (const std::exception& e) {
         message = QString::fromStdString(e.what());
     } catch (...) {

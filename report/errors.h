@@ -7,10 +7,19 @@
 namespace report {
 
 // Base of the four errors a report can run into; the guard around every
-// handler shows what() in the error box.
+// handler shows message() in the error box. Unlike what(), it keeps a text
+// with a NUL character in it whole.
 class ReportError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ReportError(const std::string& message)
+        : std::runtime_error(message), message_(message)
+    {
+    }
+
+    const std::string& message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // An arithmetic error leaves the floating-point unit to be reset.

@@ -71,6 +71,8 @@ TEST(GuardTest, EveryErrorReachesTheBoxAndGoesNoFurther)
     const std::vector<std::pair<std::function<void()>, QString>> cases = {
         {[] { throw report::ConversionError("abc"); },
          "'abc' is not a valid floating point value."},
+        {[] { throw report::ConversionError(std::string_view("a\0b", 3)); },
+         QString::fromUtf8("'a\0b' is not a valid floating point value.", 42)},
         {[] { throw report::DivisionByZeroError(); }, "Floating point division by zero."},
         {[] { throw report::InvalidOperationError(); }, "Invalid floating point operation."},
         {[] { throw report::OverflowError(); }, "Floating point overflow."},
