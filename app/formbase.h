@@ -1,14 +1,15 @@
 #pragma once
 
+#include "guard.h"
 #include "label.h"
 
+#include <QAction>
 #include <QMainWindow>
 #include <QRect>
 #include <QStringList>
 
 #include <stdexcept>
 
-class QAction;
 class QScrollArea;
 
 namespace app {
@@ -45,6 +46,13 @@ public:
     }
     Label* label(int number) const { return control<Label>(QStringLiteral("Label%1").arg(number)); }
     QAction* menuItem(const QString& name) const { return control<QAction>(name); }
+
+    // Binds a menu item's click to a handler, through the guard.
+    template <class Handler>
+    void onMenuItem(const QString& name, Handler handler)
+    {
+        connectGuarded(menuItem(name), &QAction::triggered, this, std::move(handler));
+    }
 
     QScrollArea* scrollArea() const { return scroll_; }
 

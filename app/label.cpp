@@ -31,9 +31,9 @@ void Label::fitToText()
     }
     // An empty caption keeps the size of one blank, as the designer left it.
     if (text().isEmpty()) {
-        QLabel blank(QStringLiteral(" "));
-        blank.setFont(font());
-        resize(blank.sizeHint());
+        const QFontMetrics metrics(font());
+        resize(metrics.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, QStringLiteral(" "))
+                   .size());
         return;
     }
     resize(sizeHint());

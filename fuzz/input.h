@@ -3,6 +3,8 @@
 // What both fuzz targets share: how an input names the decimal separator, and
 // a check that stops the run with a message libFuzzer keeps next to the input.
 
+#include "report/numbers.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -40,6 +42,17 @@ inline std::string takeSeparator(std::string_view& rest)
     std::string separator(rest.substr(0, size));
     rest.remove_prefix(size);
     return separator;
+}
+
+// Takes the separator off the input and makes it the program's; false when
+// the input is empty.
+inline bool useSeparatorFrom(std::string_view& rest, std::string& separator)
+{
+    separator = takeSeparator(rest);
+    if (separator.empty())
+        return false;
+    report::setDecimalSeparator(separator);
+    return true;
 }
 
 // A digit or an exponent letter for a separator makes a written number

@@ -76,10 +76,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::string_view rest(reinterpret_cast<const char*>(data), size);
-    const std::string separator = fuzz::takeSeparator(rest);
-    if (separator.empty())
+    std::string separator;
+    if (!fuzz::useSeparatorFrom(rest, separator))
         return 0;
-    report::setDecimalSeparator(separator);
     const std::string text(rest);
 
     Extended value = 0;

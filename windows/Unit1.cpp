@@ -5,7 +5,6 @@
 #include "app/guard.h"
 #include "app/navigation.h"
 
-#include <QAction>
 #include <QScrollArea>
 
 using app::Label;
@@ -40,10 +39,8 @@ TForm1::TForm1()
 
     app::connectGuarded(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     app::connectGuarded(button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    app::connectGuarded(menuItem(QStringLiteral("N1")), &QAction::triggered, this,
-                        [this] { N1Click(); });
-    app::connectGuarded(menuItem(QStringLiteral("N2")), &QAction::triggered, this,
-                        [this] { N2Click(); });
+    onMenuItem(QStringLiteral("N1"), [this] { N1Click(); });
+    onMenuItem(QStringLiteral("N2"), [this] { N2Click(); });
 }
 
 void TForm1::Button1Click()

@@ -10,15 +10,13 @@
 #include "report/numbers.h"
 #include "report/slots.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSlider>
 
 #include <array>
@@ -170,7 +168,6 @@ public:
     }
 };
 
-// Scrolls just far enough to show [start, start + length) of the client.
 void keepDigits(char16_t& key)
 {
     if (key != 8 && (key < u'0' || key > u'9'))
@@ -281,12 +278,9 @@ TForm2::TForm2()
         setTabOrder(order[i - 1], order[i]);
     trackBar->setFocus();
 
-    app::connectGuarded(menuItem(QStringLiteral("N1")), &QAction::triggered, this,
-                        [this] { N1Click(); });
-    app::connectGuarded(menuItem(QStringLiteral("N2")), &QAction::triggered, this,
-                        [this] { N2Click(); });
-    app::connectGuarded(menuItem(QStringLiteral("N3")), &QAction::triggered, this,
-                        [this] { N3Click(); });
+    onMenuItem(QStringLiteral("N1"), [this] { N1Click(); });
+    onMenuItem(QStringLiteral("N2"), [this] { N2Click(); });
+    onMenuItem(QStringLiteral("N3"), [this] { N3Click(); });
 }
 
 void TForm2::buildSlot(int i)

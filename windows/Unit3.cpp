@@ -2,11 +2,8 @@
 
 #include "app/controls.h"
 #include "app/forms.h"
-#include "app/guard.h"
 #include "app/navigation.h"
 #include "report/slots.h"
-
-#include <QAction>
 
 #include <algorithm>
 #include <iterator>
@@ -171,12 +168,9 @@ TForm3::TForm3()
         build.blockGraded3(slot);
     build.overall();
 
-    app::connectGuarded(menuItem(QStringLiteral("N1")), &QAction::triggered, this,
-                        [this] { N1Click(); });
-    app::connectGuarded(menuItem(QStringLiteral("N2")), &QAction::triggered, this,
-                        [this] { N2Click(); });
-    app::connectGuarded(menuItem(QStringLiteral("N3")), &QAction::triggered, this,
-                        [this] { N3Click(); });
+    onMenuItem(QStringLiteral("N1"), [this] { N1Click(); });
+    onMenuItem(QStringLiteral("N2"), [this] { N2Click(); });
+    onMenuItem(QStringLiteral("N3"), [this] { N3Click(); });
 }
 
 void TForm3::N1Click() { app::showWindow(Form4); }

@@ -7,6 +7,8 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -120,21 +122,16 @@ protected:
                 text(b.failing), text(b.success),     text(b.quality)};
     }
 
+    static bool allShown(const std::array<int, 13>& labels)
+    {
+        return std::none_of(labels.begin(), labels.end(),
+                            [](int number) { return Form3->label(number)->isHidden(); });
+    }
     static bool blockShown(int slot)
     {
-        for (const int number : report::labelsOf(report::resultSlot(slot)))
-            if (Form3->label(number)->isHidden())
-                return false;
-        return true;
+        return allShown(report::labelsOf(report::resultSlot(slot)));
     }
-
-    static bool overallShown()
-    {
-        for (const int number : report::labelsOf(report::kOverall))
-            if (Form3->label(number)->isHidden())
-                return false;
-        return true;
-    }
+    static bool overallShown() { return allShown(report::labelsOf(report::kOverall)); }
 
     // Back from the results window to the data-entry window.
     static void backToEntry()
