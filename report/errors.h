@@ -30,10 +30,11 @@ public:
 
 class ConversionError : public ReportError {
 public:
-    explicit ConversionError(std::string_view text) : ReportError(message(text)) { }
+    explicit ConversionError(std::string_view text) : ReportError(messageFor(text)) { }
 
 private:
-    static std::string message(std::string_view text)
+    // Not message(): that name would hide ReportError::message().
+    static std::string messageFor(std::string_view text)
     {
         std::string result;
         result.reserve(text.size() + 40);

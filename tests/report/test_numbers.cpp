@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 using report::Extended;
 
@@ -26,7 +27,7 @@ std::string conversionMessage(const std::string& text)
     try {
         report::parseNumber(text);
     } catch (const report::ConversionError& e) {
-        return e.what();
+        return e.message();
     }
     return "parsed";
 }
@@ -103,8 +104,12 @@ TEST_F(NumbersTest, RejectsTextsOutsideTheRule)
 
 TEST_F(NumbersTest, MessageNamesTheTextUnchanged)
 {
-    for (const std::string text : {"%s", "%n%n", "<b>x</b>", "a&b", " 1 2 ", "Физика"})
+    using namespace std::string_literals;
+    for (const std::string& text :
+         {"%s"s, "%n%n"s, "<b>x</b>"s, "a&b"s, " 1 2 "s, "Физика"s, "1\0"s, "a\0b"s}) {
+        // message(), not what(): a C string would end at the NUL.
         EXPECT_EQ(conversionMessage(text), "'" + text + "' is not a valid floating point value");
+    }
 }
 
 TEST_F(NumbersTest, LongTextsStayFiniteOrFail)
