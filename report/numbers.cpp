@@ -79,10 +79,6 @@ const std::string& decimalSeparator() { return separator; }
 
 Extended parseNumber(std::string_view text)
 {
-    // Past this size further digits no longer change M's leading bits; they
-    // only shift the decimal point, so a long "1,000…0" stays 1.
-    constexpr Extended kMantissaCap = 1e4000L;
-
     std::size_t pos = 0;
     const auto skipBlanks = [&] {
         while (pos < text.size() && text[pos] == ' ')
@@ -94,45 +90,50 @@ Extended parseNumber(std::string_view text)
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
         negative = text[pos++] == '-';
 
+    // The integer and fraction digits are one whole number, built with one
+    // rounded multiply and one rounded add per digit however long the text,
+    // so every digit counts in the last bits. Leading zeros leave it an exact
+    // zero. Once it overflows it stays infinite (times ten plus a digit, then
+    // scaled by any finite power) and the text fails whatever follows:
+    // failing at that digit changes no outcome, and past the leading zeros
+    // no more than about 4,933 digits are ever worked on.
     Extended mantissa = 0;
-    long shift = 0;
-    const auto takeDigit = [&](char c, bool fraction) {
-        if (mantissa < kMantissaCap) {
-            mantissa = mantissa * 10 + (c - '0');
-            if (fraction)
-                --shift;
-        } else if (!fraction) {
-            ++shift;
+    long fractionDigits = 0;
+    const auto takeDigits = [&](bool fraction) {
+        for (; pos < text.size() && isDigit(text[pos]); ++pos) {
+            mantissa = mantissa * 10 + (text[pos] - '0');
+            if (std::isinf(mantissa))
+                throw ConversionError(text);
+            fractionDigits += fraction ? 1 : 0;
         }
     };
 
     const std::size_t numberStart = pos;
-    while (pos < text.size() && isDigit(text[pos]))
-        takeDigit(text[pos++], false);
+    takeDigits(false);
     if (text.substr(pos, separator.size()) == separator) {
         pos += separator.size();
-        while (pos < text.size() && isDigit(text[pos]))
-            takeDigit(text[pos++], true);
+        takeDigits(true);
     }
     if (pos == numberStart)
         throw ConversionError(text);
 
+    long exponent = 0;
     if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
         ++pos;
         bool negativeExponent = false;
         if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
             negativeExponent = text[pos++] == '-';
-        long exponent = 0;
         while (exponent < 500 && pos < text.size() && isDigit(text[pos]))
             exponent = exponent * 10 + (text[pos++] - '0');
-        shift += negativeExponent ? -exponent : exponent;
+        if (negativeExponent)
+            exponent = -exponent;
     }
 
     skipBlanks();
     if (pos != text.size())
         throw ConversionError(text);
 
-    Extended value = scaleByPowerOfTen(mantissa, shift);
+    const Extended value = scaleByPowerOfTen(mantissa, exponent - fractionDigits);
     if (!std::isfinite(value))
         throw ConversionError(text);
     return negative ? -value : value;

@@ -1,8 +1,9 @@
 // Seeded comparisons of the number rules against independent references:
-// glibc's correctly rounded strtold for reading, exact decimal expansions for
-// writing.
+// glibc's correctly rounded strtold for reading (and, past 19 digits, the
+// reading rule taken literally), exact decimal expansions for writing.
 
 #include "report/arith.h"
+#include "report/errors.h"
 #include "report/numbers.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,6 +28,7 @@ namespace {
 
 constexpr std::uint64_t kSeed = 20240601;
 constexpr int kParseCases = 100000;
+constexpr int kLongParseCases = 2000;
 constexpr int kFormatCases = 20000;
 
 class DifferentialTest : public ::testing::Test {
@@ -106,6 +109,97 @@ TEST_F(DifferentialTest, ReadingMatchesStrtoldForNineteenDigitsAndShiftsUpTo27)
             ++mismatches;
             ADD_FAILURE() << "case " << i << ": '" << test.text << "' gave " << describe(actual)
                           << ", strtold of " << test.plain << " gave " << describe(expected);
+        }
+    }
+    freelocale(c);
+}
+
+// The rule taken literally for a whole number of any length: one rounded
+// multiply and add per digit, then one power of ten (exact up to 10^27, the
+// only shifts it gets with a finite whole number). Nothing when either step
+// overflows.
+std::optional<Extended> literalReading(const std::string& digits, int shift)
+{
+    Extended whole = 0;
+    for (const char c : digits)
+        whole = whole * 10 + (c - '0');
+    Extended power = 1;
+    for (int i = 0; i < std::abs(shift); ++i)
+        power *= 10;
+    const Extended value = shift >= 0 ? whole * power : whole / power;
+    if (!std::isfinite(whole) || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+TEST_F(DifferentialTest, LongTextsAreReadDigitByDigit)
+{
+    const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    ASSERT_NE(c, nullptr);
+    report::setDecimalSeparator(",");
+
+    struct LongCase {
+        std::string text;
+        std::string digits;  // all digits of the text as one whole number
+        int shift;
+    };
+    const std::string zeros(5000, '0');
+    std::vector<LongCase> cases = {
+        {"1" + zeros.substr(0, 4932), "1" + zeros.substr(0, 4932), 0},
+        {"1" + zeros.substr(0, 4940) + ",0e-4999", "1" + zeros.substr(0, 4941), -5000},
+    };
+    for (int i = 0; i < kLongParseCases; ++i) {
+        // Thousands of leading zeros now and then; 1 to 5,000 significant
+        // digits, so that the whole number sometimes overflows.
+        std::string digits(chance(30) ? uniform(4, 5000) : uniform(0, 3), '0');
+        const int count = chance(30) ? uniform(1, 19) : uniform(20, 5000);
+        digits += digit(1);
+        for (int k = 1; k < count; ++k)
+            digits += digit();
+        const int shift = uniform(-27, 27);
+        const int fraction = uniform(0, std::min(static_cast<int>(digits.size()), 4970));
+        const std::size_t point = digits.size() - fraction;
+        const std::string text = digits.substr(0, point) + "," + digits.substr(point) + "e" +
+            std::to_string(shift + fraction);
+        cases.push_back({text, digits, shift});
+    }
+
+    int mismatches = 0;
+    for (const LongCase& test : cases) {
+        if (mismatches >= 10)
+            break;
+        const std::string shown =
+            test.text.substr(0, 30) + "… of " + std::to_string(test.text.size()) + " characters";
+        const std::optional<Extended> expected = literalReading(test.digits, test.shift);
+        Extended actual = 0;
+        try {
+            actual = report::parseNumber(test.text);
+        } catch (const report::ConversionError&) {
+            if (expected) {
+                ++mismatches;
+                ADD_FAILURE() << "'" << shown << "' failed, literally " << describe(*expected);
+            }
+            continue;
+        }
+        if (!expected || !sameBits(actual, *expected)) {
+            ++mismatches;
+            ADD_FAILURE() << "'" << shown << "' gave " << describe(actual) << ", literally "
+                          << (expected ? describe(*expected) : "a failure");
+            continue;
+        }
+
+        // Against the correctly rounded value: equal while the whole number
+        // is exact, else off by at most two roundings per significant digit.
+        const std::string plain = test.digits + "e" + std::to_string(test.shift);
+        const Extended nearest = strtold_l(plain.c_str(), nullptr, c);
+        const std::size_t significant = test.digits.size() - test.digits.find_first_not_of('0');
+        if (significant <= 19) {
+            EXPECT_TRUE(sameBits(actual, nearest))
+                << shown << ": " << describe(actual) << ", nearest " << describe(nearest);
+        } else {
+            EXPECT_LE(std::fabs(actual - nearest),
+                      std::fabs(nearest) * std::ldexp(1.0L, -63) * (significant + 1))
+                << shown;
         }
     }
     freelocale(c);

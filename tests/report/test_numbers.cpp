@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 using report::Extended;
 
@@ -112,13 +114,55 @@ TEST_F(NumbersTest, MessageNamesTheTextUnchanged)
     }
 }
 
-TEST_F(NumbersTest, LongTextsStayFiniteOrFail)
+// An extended number from its ten bytes: significand, then sign and exponent.
+Extended fromBits(std::uint16_t signAndExponent, std::uint64_t significand)
 {
-    EXPECT_EQ(report::formatNumber(report::parseNumber("1," + std::string(100000, '0'))), "1");
-    EXPECT_EQ(report::parseNumber(std::string(100000, '0') + "7"), 7);
-    EXPECT_EQ(report::parseNumber("0," + std::string(100000, '0') + "1"), 0);
-    const std::string huge(100000, '9');
-    EXPECT_EQ(conversionMessage(huge), "'" + huge + "' is not a valid floating point value");
+    Extended value = 0;
+    std::memcpy(&value, &significand, sizeof significand);
+    std::memcpy(reinterpret_cast<char*>(&value) + sizeof significand, &signAndExponent,
+                sizeof signAndExponent);
+    return value;
+}
+
+TEST_F(NumbersTest, LongTextsAccumulateDigitByDigit)
+{
+    const std::string zeros(100000, '0');
+    // clang-format off
+    // Each step rounded: "11" and 4,931 zeros is not the nearest to 1.1e4932,
+    // which ends in …75e1.
+    const std::pair<std::string, Extended> cases[] = {
+        {"1" + zeros.substr(0, 4932),                       fromBits(0x7ffe, 0xd72cb2a95c7ef6cd)},
+        {"-1" + zeros.substr(0, 4932),                      fromBits(0xfffe, 0xd72cb2a95c7ef6cd)},
+        {"11" + zeros.substr(0, 4931),                      fromBits(0x7ffe, 0xecb12aed7f5875c4)},
+        {zeros.substr(0, 99981) + "1234567890123456789",    1234567890123456789.0L},
+        {zeros + "7",                                       7},
+        {"0," + zeros.substr(0, 4990) + "25e4999",          250000000},
+        {"0," + zeros + "1",                                0},
+        {"-" + zeros,                                       -0.0L},
+    };
+    // clang-format on
+    for (const auto& [text, value] : cases) {
+        const Extended parsed = report::parseNumber(text);
+        EXPECT_EQ(parsed, value) << text.substr(0, 40) << "… of " << text.size();
+        EXPECT_EQ(std::signbit(parsed), std::signbit(value)) << text.substr(0, 40);
+    }
+}
+
+TEST_F(NumbersTest, LongTextsFailOnceTheWholeNumberOverflows)
+{
+    const std::string zeros(100000, '0');
+    // The value is small or zero; the digits as one whole number are not.
+    const std::string texts[] = {
+        "12" + zeros.substr(0, 4931),
+        "1" + zeros.substr(0, 4940) + ",0e-4999",
+        "1," + zeros,
+        "0," + zeros.substr(0, 5000) + "1" + zeros.substr(0, 5000),
+        std::string(100000, '9'),
+        "1" + zeros.substr(0, 5000) + "x",
+    };
+    for (const std::string& text : texts)
+        EXPECT_EQ(conversionMessage(text), "'" + text + "' is not a valid floating point value")
+            << text.substr(0, 40) << "… of " << text.size();
 }
 
 TEST_F(NumbersTest, PointSeparatorRejectsComma)
