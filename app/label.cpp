@@ -19,7 +19,7 @@ Label::Label(QWidget* parent, const QString& name, QPoint position, const QFont&
 
 void Label::setCaption(const QString& caption)
 {
-    setText(caption);
+    QLabel::setText(caption);
     fitToText();
 }
 

@@ -16,6 +16,15 @@ public:
     void setCaption(const QString& caption);
     QString caption() const { return text(); }
 
+    // Only setCaption() keeps the size, and with it the window's scroll range,
+    // right. QLabel's text setters are not virtual and tell nothing at once
+    // (at most a layout request is posted to a visible parent), so a label
+    // cannot refit itself after them in step with the write: they are closed.
+    void setText(const QString&) = delete;
+    void setNum(int) = delete;
+    void setNum(double) = delete;
+    void clear() = delete;
+
 private:
     void fitToText();
 
