@@ -207,8 +207,11 @@ std::unique_ptr<QChart> makeChart(const ChartData& data)
 
 void drawChart(const ChartData& data, QPainter& painter, const QRectF& target)
 {
-    const qreal dpi = painter.device() ? painter.device()->logicalDpiX() : kScreenDpi;
-    const QRectF source(QPointF(0, 0), target.size() * (kScreenDpi / dpi));
+    const QPaintDevice* device = painter.device();
+    if (!device)
+        return;  // the painter is not painting
+    const QRectF source(0, 0, target.width() * kScreenDpi / device->logicalDpiX(),
+                        target.height() * kScreenDpi / device->logicalDpiY());
 
     QGraphicsScene scene;
     QChart* chart = makeChart(data).release();

@@ -62,6 +62,12 @@ QString columnHeading(const QString& caption)
     return heading.trimmed();
 }
 
+QString title(const Report& report)
+{
+    const auto header = headerLines(report);
+    return oneLine(header[0].first + u' ' + header[0].second);
+}
+
 QString dateText(const QDate& date) { return QLocale().toString(date, QLocale::LongFormat); }
 
 QString tabSeparated(const Report& report)
@@ -83,11 +89,10 @@ QString tabSeparated(const Report& report)
 QString html(const Report& report)
 {
     const auto header = headerLines(report);
+    const QString heading = title(report).toHtmlEscaped();
     QString out = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>") +
-        escaped(header[0].first + u' ' + header[0].second) +
-        QStringLiteral("</title></head>\n<body>\n");
-    out += QStringLiteral("<p style=\"font-size:15pt; font-weight:bold;\">%1 %2</p>\n")
-               .arg(escaped(header[0].first), escaped(header[0].second));
+        heading + QStringLiteral("</title></head>\n<body>\n");
+    out += QStringLiteral("<p style=\"font-size:15pt; font-weight:bold;\">%1</p>\n").arg(heading);
     out += QStringLiteral("<p style=\"margin-bottom:10px;\">%1 %2<br>%3 %4</p>\n")
                .arg(escaped(header[1].first), escaped(header[1].second), escaped(header[2].first),
                     escaped(header[2].second));

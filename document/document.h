@@ -42,6 +42,10 @@ struct Report {
 // introduces a value beside a caption but not below a heading.
 QString columnHeading(const QString& caption);
 
+// "Отчет по предмету: <subject>": the document's heading, and a name for a
+// print job or a PDF's title.
+QString title(const Report& report);
+
 // The date in the user's locale, long form.
 QString dateText(const QDate& date);
 

@@ -146,7 +146,7 @@ void savePdf(const Report& report, const QString& path)
         QPdfWriter writer(&file);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        writer.setTitle(QStringLiteral("Отчет по предмету: ") + report.subject);
+        writer.setTitle(title(report));
         writer.setCreator(QCoreApplication::applicationName());
         painted = render(report, writer);
     }

@@ -134,10 +134,16 @@ TEST_F(Pdf, UserTextPrintsAsTyped)
     EXPECT_TRUE(raw.contains(QStringLiteral("<b>5а</b> 23 9 13 1 96 39")));
 }
 
-TEST_F(Pdf, IsA4)
+TEST_F(Pdf, IsA4WithTheReportsTitle)
 {
-    const QString info = poppler(QStringLiteral("pdfinfo"), {save(samples::report(3))});
+    Report r = samples::report(3);
+    r.subject = QStringLiteral("<b>Алгебра</b> & геометрия");
+    const QString info = poppler(QStringLiteral("pdfinfo"), {save(r)});
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
+    const QRegularExpression title(QStringLiteral("^Title: +(.*)$"),
+                                   QRegularExpression::MultilineOption);
+    EXPECT_EQ(title.match(info).captured(1),
+              QStringLiteral("Отчет по предмету: <b>Алгебра</b> & геометрия"));
 }
 
 TEST_F(Pdf, PrinterGetsTheSamePages)
