@@ -40,7 +40,11 @@ build() {
     fi
 }
 
-build_packages=(cmake make g++ qt6-base-dev fonts-liberation fonts-dejavu-core)
+# Qt Charts' CMake files need the OpenGL module's, which qt6-base-dev lacks.
+build_packages=(cmake make g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev fonts-liberation
+                fonts-dejavu-core)
+# The tests also read saved PDFs back as text with pdftotext.
+test_packages=(libgtest-dev poppler-utils)
 
 # Tracked C++ files that clang-format would change; prints them, fails if any.
 check_format() {
