@@ -40,7 +40,14 @@ build() {
     fi
 }
 
-build_packages=(cmake make g++ qt6-base-dev fonts-liberation fonts-dejavu-core)
+# What the program loads by name at run time, beside the libraries it links:
+# the platform plugins, the SVG icon plugins, the font that stands in for the
+# windows' design font, Qt's own translations. The package depends on them too.
+runtime_packages=(qt6-qpa-plugins libqt6svg6 fonts-liberation qt6-translations-l10n)
+build_packages=(cmake make g++ qt6-base-dev fonts-dejavu-core "${runtime_packages[@]}")
+# Building the Debian package: icon sizes, dependencies found by dpkg-shlibdeps
+# (which CPack runs after asking `file` what is a program).
+package_packages=(librsvg2-bin dpkg-dev file)
 
 # Tracked C++ files that clang-format would change; prints them, fails if any.
 check_format() {
