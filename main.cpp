@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     report::setArithmeticMode();
 
     std::string whyNot;
-    if (!app::displayAvailable(whyNot)) {
+    if (!app::displayAvailable(argc, argv, whyNot)) {
         std::fprintf(stderr, "%s\n", whyNot.c_str());
         return 1;
     }

@@ -8,32 +8,64 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <string_view>
 
 namespace app {
 
 namespace {
 
-void readDecimalSeparator() { report::setDecimalSeparator(decimalSeparatorOf(QLocale::system())); }
-
+// Follows the user's locale: the decimal separator, and Qt's own texts (the
+// fields' context menus, standard buttons) in the user's language.
 class LocaleWatcher : public QObject {
 public:
-    using QObject::QObject;
+    explicit LocaleWatcher(QObject* parent) : QObject(parent) { follow(); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::LocaleChange)
-            readDecimalSeparator();
+            follow();
         return false;
     }
+
+private:
+    void follow()
+    {
+        report::setDecimalSeparator(decimalSeparatorOf(QLocale::system()));
+        delete qtTexts;  // uninstalls it
+        qtTexts = new QTranslator(this);
+        if (qtTexts->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qtTexts);
+    }
+
+    QTranslator* qtTexts = nullptr;
 };
+
+// Qt's own options that choose the window system: with one, Qt decides.
+bool namesWindowSystem(int argc, const char* const* argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        std::string_view option = argv[i];
+        if (option.starts_with("--"))
+            option.remove_prefix(1);
+        if (option == "-platform" || option == "-display")
+            return true;
+    }
+    return false;
+}
 
 }  // namespace
 
-bool displayAvailable(std::string& whyNot)
+bool displayAvailable(int argc, const char* const* argv, std::string& whyNot)
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        !qEnvironmentVariableIsEmpty("DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || namesWindowSystem(argc, argv))
         return true;
     whyNot = "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set). "
              "Start the program from a desktop session, or without one run it "
@@ -55,8 +87,12 @@ void configureApplication(QApplication& application)
     setApplicationTitle(titleFromExecutable(QCoreApplication::applicationFilePath()));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     application.setQuitOnLastWindowClosed(false);
-    readDecimalSeparator();
     application.installEventFilter(new LocaleWatcher(&application));
+
+    const QString id = QStringLiteral(USP_APP_ID);
+    QGuiApplication::setDesktopFileName(id);
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(id, QIcon(QStringLiteral(":/icons/%1.svg").arg(id))));
 }
 
 int runMessageLoop(FormBase* mainWindow)

@@ -40,11 +40,19 @@ build() {
     fi
 }
 
+# What the program loads by name at run time, beside the libraries it links:
+# the platform plugins, the SVG icon plugins, the font that stands in for the
+# windows' design font, Qt's own translations. The package depends on them too.
+runtime_packages=(qt6-qpa-plugins libqt6svg6 fonts-liberation qt6-translations-l10n)
 # Qt Charts' CMake files need the OpenGL module's, which qt6-base-dev lacks.
-build_packages=(cmake make g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev fonts-liberation
-                fonts-dejavu-core)
-# The tests also read saved PDFs back as text with pdftotext.
-test_packages=(libgtest-dev poppler-utils)
+build_packages=(cmake make g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev fonts-dejavu-core
+                "${runtime_packages[@]}")
+# Building the Debian package: icon sizes, dependencies found by dpkg-shlibdeps
+# (which CPack runs after asking `file` what is a program).
+package_packages=(librsvg2-bin dpkg-dev file)
+# The tests also read saved PDFs back as text with pdftotext, and validate the
+# desktop entry and the metainfo.
+test_packages=(libgtest-dev poppler-utils desktop-file-utils appstream)
 
 # Tracked C++ files that clang-format would change; prints them, fails if any.
 check_format() {

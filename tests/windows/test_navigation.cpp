@@ -128,10 +128,14 @@ bool endsTheProgram(const std::function<void()>& action)
 {
     bool timedOut = false;
     QTimer::singleShot(0, action);
-    QTimer::singleShot(3000, [&] {
+    // Owned here, so that it cannot fire into a later test once this returns.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [&] {
         timedOut = true;
         QCoreApplication::exit(1);
     });
+    deadline.start(3000);
     const int status = QApplication::exec();
     return status == 0 && !timedOut;
 }
