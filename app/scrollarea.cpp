@@ -9,8 +9,10 @@ namespace app {
 
 namespace {
 
-// Drawn over the viewport's edge; it lets the mouse through and never covers
-// more than its two-pixel border.
+constexpr int kRingWidth = 2;
+
+// A band round the viewport, in margins the viewport leaves free while it is
+// shown, so that it covers nothing; it lets the mouse through.
 class FocusRing : public QWidget {
 public:
     explicit FocusRing(QWidget* parent) : QWidget(parent)
@@ -23,13 +25,12 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        constexpr int kWidth = 2;
+        constexpr qreal half = kRingWidth / 2.0;
         QPainter painter(this);
-        QPen pen(palette().color(QPalette::Highlight), kWidth);
+        QPen pen(palette().color(QPalette::Highlight), kRingWidth);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);
-        painter.drawRect(
-            QRectF(rect()).adjusted(kWidth / 2.0, kWidth / 2.0, -kWidth / 2.0, -kWidth / 2.0));
+        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
     }
 };
 
@@ -45,7 +46,6 @@ void ScrollArea::takeKeyboard(const QString& accessibleName)
     if (ring_)
         return;
     ring_ = new FocusRing(this);
-    ring_->setGeometry(viewport()->geometry());
     // Whether the last input came from the keyboard or the mouse is judged
     // over the whole program: a key pressed on another window counts too.
     qApp->installEventFilter(this);
@@ -103,8 +103,14 @@ void ScrollArea::focusOutEvent(QFocusEvent* event)
 bool ScrollArea::viewportEvent(QEvent* event)
 {
     if (ring_ && event->type() == QEvent::Resize)
-        ring_->setGeometry(viewport()->geometry());
+        placeRing();
     return QScrollArea::viewportEvent(event);
+}
+
+void ScrollArea::placeRing()
+{
+    const int band = ring_->isHidden() ? 0 : kRingWidth;
+    ring_->setGeometry(viewport()->geometry().adjusted(-band, -band, band, band));
 }
 
 bool ScrollArea::eventFilter(QObject* watched, QEvent* event)
@@ -133,7 +139,12 @@ void ScrollArea::updateRing()
     const bool show = keyboardLast_ && hasFocus();
     if (show == !ring_->isHidden())
         return;
+    // The content moves by the band's width while the ring shows: the ring
+    // must not hide a figure that stands at the edge.
+    const int band = show ? kRingWidth : 0;
     ring_->setVisible(show);
+    setViewportMargins(band, band, band, band);
+    placeRing();
     if (show)
         ring_->raise();
 }

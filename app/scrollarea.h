@@ -5,9 +5,9 @@
 namespace app {
 
 // A window's scrolling client area. Normally it never takes the focus; once
-// given the keyboard it scrolls by keys, and shows a focus ring while it has
-// the focus and the user's last input came from the keyboard, so that a
-// mouse user sees the window as designed.
+// given the keyboard it scrolls by keys, and shows a focus ring round the
+// content while it has the focus and the user's last input came from the
+// keyboard, so that a mouse user sees the window as designed.
 //
 //   Up, Down, Left, Right        a line
 //   Page Up, Page Down           a page up or down
@@ -33,6 +33,7 @@ protected:
 private:
     bool scrollByKey(int key, Qt::KeyboardModifiers modifiers);
     void updateRing();
+    void placeRing();
 
     QWidget* ring_ = nullptr;
     bool keyboardLast_ = false;

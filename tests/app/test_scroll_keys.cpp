@@ -125,16 +125,22 @@ TEST_F(ScrollKeysTest, KeysScrollByLinePageAndToTheEdges)
 TEST_F(ScrollKeysTest, FocusRingShowsForTheKeyboardOnly)
 {
     // Shown and activated as a mouse user would see it: as designed.
+    const QRect designed = area()->viewport()->geometry();
+    EXPECT_EQ(designed, area()->rect().adjusted(0, 0, -down()->width(), -across()->height()));
     EXPECT_FALSE(area()->showsFocusRing());
+
     press(Qt::Key_Down);
     EXPECT_TRUE(area()->showsFocusRing());
     auto* ring = area()->findChild<QWidget*>(QStringLiteral("FocusRing"));
     ASSERT_NE(ring, nullptr);
-    EXPECT_EQ(ring->geometry(), area()->viewport()->geometry());
     EXPECT_TRUE(ring->testAttribute(Qt::WA_TransparentForMouseEvents));
+    // A band round the content, not over it.
+    EXPECT_EQ(ring->geometry(), designed);
+    EXPECT_EQ(area()->viewport()->geometry(), designed.adjusted(2, 2, -2, -2));
 
     QTest::mouseClick(area()->viewport(), Qt::LeftButton);
     EXPECT_FALSE(area()->showsFocusRing());
+    EXPECT_EQ(area()->viewport()->geometry(), designed);
     EXPECT_EQ(QApplication::focusWidget(), area());
 
     // A key pressed in another window counts; the ring shows once the focus

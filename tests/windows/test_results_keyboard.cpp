@@ -57,8 +57,15 @@ TEST_F(ResultsKeyboardTest, KeysReachTheOverallBlockAndBack)
     ASSERT_TRUE(inView(heading));
     ASSERT_FALSE(inView(overall));
 
+    // The whole overall block, its widest figure included, and no part of it
+    // under the focus ring.
     press(Qt::Key_End, Qt::ShiftModifier);
-    EXPECT_TRUE(inView(overall));
+    ASSERT_TRUE(static_cast<app::ScrollArea*>(Form3->scrollArea())->showsFocusRing());
+    for (auto* label : Form3->client()->findChildren<app::Label*>()) {
+        if (label->x() >= overall->x()) {
+            EXPECT_TRUE(inView(label)) << label->objectName().toStdString();
+        }
+    }
 
     press(Qt::Key_Home, Qt::ShiftModifier);
     EXPECT_TRUE(inView(heading));
