@@ -83,26 +83,37 @@ def controls(obj):
             yield from controls(child)
 
 
+def list_items(combo):
+    return [item.name for i in range(combo.childCount)
+            for part in [combo.getChildAtIndex(i)] if part.getRole() == pyatspi.ROLE_LIST
+            for item in part]
+
+
 def list_window(window):
     """Prints the window's controls; returns how many problems it found."""
     print(f"== {window.name} ==")
     found = list(controls(window))
     names = collections.Counter(c.name for c in found if c.name.strip())
-    problems = 0
+    problems = collections.Counter()
     for c in found:
-        mark = ""
         if not c.name.strip():
-            mark = "  <-- NO NAME"
+            problem = "NO NAME"
+        elif c.getRole() == pyatspi.ROLE_COMBO_BOX and c.name in list_items(c):
+            # Qt names a list without a name of its own after the item it shows.
+            problem = "NAMED ONLY BY ITS ITEM"
         elif names[c.name] > 1:
-            mark = f"  <-- SHARED by {names[c.name]}"
-        problems += bool(mark)
+            problem = f"SHARED by {names[c.name]}"
+        else:
+            problem = ""
+        problems[problem.split(" by ")[0]] += bool(problem)
         hidden = "" if showing(c) else " [hidden]"
         about = f" ({c.description})" if c.description else ""
+        mark = f"  <-- {problem}" if problem else ""
         print(f"{c.getRoleName():<12} \"{c.name}\"{about}{hidden}{mark}")
-    unnamed = sum(1 for c in found if not c.name.strip())
-    shared = sum(1 for n in names.values() if n > 1)
-    print(f"{len(found)} controls, {unnamed} unnamed, {shared} names shared\n")
-    return problems
+    print(f"{len(found)} controls: {problems['NO NAME']} unnamed, "
+          f"{problems['NAMED ONLY BY ITS ITEM']} named only by their item, "
+          f"{problems['SHARED']} sharing a name\n")
+    return sum(problems.values())
 
 
 def press(obj):
@@ -119,10 +130,9 @@ def choose_classes(window):
     different one for each list, as a user would."""
     lists = [c for c in controls(window) if c.getRole() == pyatspi.ROLE_COMBO_BOX and showing(c)]
     for number, combo in enumerate(lists):
-        parts = [combo.getChildAtIndex(i) for i in range(combo.childCount)]
-        items = [item.name for part in parts if part.getRole() == pyatspi.ROLE_LIST
-                 for item in part]
-        fields = [part for part in parts if part.getRole() == pyatspi.ROLE_TEXT]
+        items = list_items(combo)
+        fields = [part for i in range(combo.childCount)
+                  for part in [combo.getChildAtIndex(i)] if part.getRole() == pyatspi.ROLE_TEXT]
         if items and fields:
             fields[0].queryEditableText().setTextContents(items[number % len(items)])
 

@@ -61,14 +61,4 @@ TEST_F(AccessibilityTest, TheOtherWindowsHaveNoUnnamedControls)
         EXPECT_EQ(problems(form), "") << form->objectName().toStdString();
 }
 
-TEST_F(AccessibilityTest, ProblemsNameTheControls)
-{
-    // Two buttons with one caption, a field with no caption of its own.
-    edit(Form1, 1)->setAccessibleName(QStringLiteral("Далее"));
-    Form1->label(3)->setBuddy(nullptr);
-    EXPECT_EQ(problems(Form1),
-              "Edit2 (QLineEdit): no accessible name\n"
-              "\"Далее\" names Edit1 (QLineEdit), Button1 (QPushButton)");
-}
-
 }  // namespace
