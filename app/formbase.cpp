@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "navigation.h"
+#include "screenfit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,7 +28,7 @@ void bringIntoView(QScrollBar* bar, int start, int length, int extent)
 }  // namespace
 
 FormBase::FormBase(const WindowDesign& design)
-    : scroll_(new QScrollArea(this)), client_(new QWidget), outer_(design.outer),
+    : scroll_(new ScrollArea(this)), client_(new QWidget), outer_(design.outer),
       onClose_(design.onClose)
 {
     setObjectName(design.name);
@@ -46,7 +47,6 @@ FormBase::FormBase(const WindowDesign& design)
     client_->installEventFilter(this);
     client_->resize(0, 0);
     scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setFocusPolicy(Qt::NoFocus);  // Tab goes round the controls only
     scroll_->setBackgroundRole(QPalette::Window);
     scroll_->setWidgetResizable(false);
     scroll_->setWidget(client_);
@@ -54,8 +54,7 @@ FormBase::FormBase(const WindowDesign& design)
 
     // Without a frame the outer size is the window itself; a frame, once the
     // window system reports it, is taken off in fitFrame().
-    move(outer_.topLeft());
-    resize(outer_.size());
+    place({});
 
     // A control that takes the focus scrolls into view whole, not only the
     // part of it (a list's text field) that holds the focus.
@@ -103,9 +102,17 @@ void FormBase::fitFrame()
     if (frame.isNull())
         return;
     framed_ = true;
-    resize(outer_.width() - frame.left() - frame.right(),
-           outer_.height() - frame.top() - frame.bottom());
-    move(outer_.topLeft());
+    place(frame);
+}
+
+void FormBase::place(const QMargins& frame)
+{
+    // On a small or scaled screen the designed rectangle may reach beyond the
+    // free area, hiding the scroll bars; the window is then moved and cut to
+    // it, and the client area scrolls over the rest.
+    const QRect outer = fitIntoArea(outer_, availableAreaFor(outer_));
+    resize(outer.size().shrunkBy(frame));
+    move(outer.topLeft());
 }
 
 bool FormBase::eventFilter(QObject* watched, QEvent* event)

@@ -2,6 +2,7 @@
 
 #include "guard.h"
 #include "label.h"
+#include "scrollarea.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -9,8 +10,6 @@
 #include <QStringList>
 
 #include <stdexcept>
-
-class QScrollArea;
 
 namespace app {
 
@@ -20,14 +19,15 @@ enum class OnClose { EndProgram, Hide };
 struct WindowDesign {
     QString name;  // object name: Form1 … Form5
     QString caption;
-    QRect outer;       // designed position and outer size, screen pixels
+    QRect outer;       // designed position and outer size, screen pixels; moved and
+                       // cut only where it would leave the screen's free area
     QStringList menu;  // items N1, N2, … of MainMenu1, left to right
     OnClose onClose;
 };
 
-// What every window shares: designed place and size, the window font, a
-// menu bar, a client area that scrolls over its visible controls, and
-// lookup of controls by name.
+// What every window shares: designed place and size (kept inside the
+// screen), the window font, a menu bar, a client area that scrolls over its
+// visible controls, and lookup of controls by name.
 class FormBase : public QMainWindow {
     Q_OBJECT
 public:
@@ -56,6 +56,10 @@ public:
 
     QScrollArea* scrollArea() const { return scroll_; }
 
+    // For a window without controls of its own: the client area takes the
+    // focus and scrolls by keys (see ScrollArea), under this accessible name.
+    void scrollByKeyboard(const QString& accessibleName) { scroll_->takeKeyboard(accessibleName); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
@@ -64,8 +68,9 @@ protected:
 private:
     void updateScrollRange();
     void fitFrame();
+    void place(const QMargins& frame);
 
-    QScrollArea* scroll_;
+    ScrollArea* scroll_;
     QWidget* client_;
     QRect outer_;
     OnClose onClose_;

@@ -21,16 +21,23 @@ TForm1::TForm1()
 
     new Label(area, QStringLiteral("Label1"), {64, 8}, font,
               QStringLiteral("Вас преветствует программа для создания отчетов"));
-    new Label(area, QStringLiteral("Label2"), {16, 64}, font,
-              QStringLiteral("Введите свой предмет"));
-    new Label(area, QStringLiteral("Label3"), {264, 64}, font,
-              QStringLiteral("Введите свою фамилию и инициалы"));
+    auto* label2 = new Label(area, QStringLiteral("Label2"), {16, 64}, font,
+                             QStringLiteral("Введите свой предмет"));
+    auto* label3 = new Label(area, QStringLiteral("Label3"), {264, 64}, font,
+                             QStringLiteral("Введите свою фамилию и инициалы"));
     auto* edit1 = app::addEdit(area, QStringLiteral("Edit1"), {16, 88, 209, 32}, font);
     auto* edit2 = app::addEdit(area, QStringLiteral("Edit2"), {264, 88, 329, 32}, font);
     auto* button1 = app::addButton(area, QStringLiteral("Button1"), {536, 128, 75, 25},
                                    QStringLiteral("Далее"), font);
     auto* button2 = app::addButton(area, QStringLiteral("Button2"), {440, 128, 75, 25},
                                    QStringLiteral("Выход"), font);
+
+    // A field is announced by the caption above it, the words a sighted
+    // helper would read out; a button by its own caption.
+    label2->setBuddy(edit1);
+    label3->setBuddy(edit2);
+    button1->setAccessibleDescription(QStringLiteral("Переход к заполнению информации о классах"));
+    button2->setAccessibleDescription(QStringLiteral("Завершение работы программы"));
 
     setTabOrder(button1, button2);
     setTabOrder(button2, edit1);

@@ -1,5 +1,5 @@
-// main() of the window test programs: offscreen unless told otherwise, the
-// application configured as at start-up.
+// main() of the window test programs: offscreen with the test screens unless
+// told otherwise, the application configured as at start-up.
 #include "app/startup.h"
 #include "report/arith.h"
 
@@ -9,7 +9,7 @@
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", USP_TEST_PLATFORM);
     report::setArithmeticMode();
     QApplication application(argc, argv);
     app::configureApplication(application);

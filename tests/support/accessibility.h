@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+class QWidget;
+
+namespace testing_support {
+
+// The controls of a window that a keyboard or screen-reader user works with:
+// every widget that takes the focus, and every field, list, slider, button
+// and spin box even if it does not, hidden ones included. Parts of another
+// control (a list's text field, a scroll area's bars, a menu bar's overflow
+// button) are left out: they hand their focus on, or are reached through
+// their control, which names its menu items by their texts.
+QList<QWidget*> accessibleControls(QWidget* window);
+
+// What a screen reader announces for a widget: its accessible name and
+// description.
+QString accessibleName(QWidget* widget);
+QString accessibleDescription(QWidget* widget);
+
+// One line for every control of accessibleControls() whose name is empty (or,
+// for a list, only the item it shows), and one for every name that two or
+// more of them share; none when all is well.
+QStringList accessibilityProblems(QWidget* window);
+
+}  // namespace testing_support
