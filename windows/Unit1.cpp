@@ -25,16 +25,16 @@ TForm1::TForm1()
               QStringLiteral("Введите свой предмет"));
     new Label(area, QStringLiteral("Label3"), {264, 64}, font,
               QStringLiteral("Введите свою фамилию и инициалы"));
-    auto* edit1 = app::addEdit(area, QStringLiteral("Edit1"), {16, 88, 209, 32}, font);
-    auto* edit2 = app::addEdit(area, QStringLiteral("Edit2"), {264, 88, 329, 32}, font);
+    subject_ = app::addEdit(area, QStringLiteral("Edit1"), {16, 88, 209, 32}, font);
+    teacher_ = app::addEdit(area, QStringLiteral("Edit2"), {264, 88, 329, 32}, font);
     auto* button1 = app::addButton(area, QStringLiteral("Button1"), {536, 128, 75, 25},
                                    QStringLiteral("Далее"), font);
     auto* button2 = app::addButton(area, QStringLiteral("Button2"), {440, 128, 75, 25},
                                    QStringLiteral("Выход"), font);
 
     setTabOrder(button1, button2);
-    setTabOrder(button2, edit1);
-    setTabOrder(edit1, edit2);
+    setTabOrder(button2, subject_);
+    setTabOrder(subject_, teacher_);
     button1->setFocus();
 
     app::connectGuarded(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -47,8 +47,7 @@ void TForm1::Button1Click()
 {
     app::showWindow(Form2);
     app::hideWindow(Form1);
-    Form3->label(156)->setCaption(control<QLineEdit>(QStringLiteral("Edit1"))->text());
-    Form3->label(158)->setCaption(control<QLineEdit>(QStringLiteral("Edit2"))->text());
+    Form3->setHeader(subject_->text(), teacher_->text());
 }
 
 void TForm1::Button2Click() { app::closeWindow(Form1); }

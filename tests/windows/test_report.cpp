@@ -2,7 +2,7 @@
 // keys on the track bar, classes chosen from the lists, counts typed, "Далее".
 #include "entry_fixture.h"
 #include "report/numbers.h"
-#include "report/slots.h"
+#include "support/numbering.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -12,6 +12,9 @@
 #include <vector>
 
 namespace {
+
+using app::Figure;
+using namespace testing_support;
 
 struct ClassRow {
     int k;               // class chosen, -1 for none
@@ -88,13 +91,13 @@ protected:
             chooseClass(i, row.k < 0 ? 0 : row.k);
             click(button(Form2, i + 1));
             for (int j = 0; j < 5; ++j)
-                retype(edit(Form2, report::entrySlot(i).firstField + j), row.fields[j]);
+                retype(edit(Form2, entryField(i, j + 1)), row.fields[j]);
             if (row.k < 0)
                 retype(list(i)->lineEdit(), QString());
         }
     }
 
-    static QPushButton* next(int n) { return button(Form2, report::navigationPair(n).next); }
+    static QPushButton* next(int n) { return button(Form2, nextButton(n)); }
 
     // "Далее" of class count n; the error boxes it raised, by their text.
     static QStringList build(int n)
@@ -109,17 +112,19 @@ protected:
 
     static Block block(int slot)
     {
-        const report::ResultSlot s = report::resultSlot(slot);
-        return {text(s.name),    text(s.count),       text(s.success), text(s.failing),
-                text(s.quality), text(s.graded4And5), text(s.graded3)};
+        const auto figure = [slot](Figure f) { return text(figureLabel(slot, f)); };
+        return {text(nameLabel(slot)),   figure(Figure::Count),   figure(Figure::Success),
+                figure(Figure::Failing), figure(Figure::Quality), figure(Figure::Graded4And5),
+                figure(Figure::Graded3)};
     }
 
     // Count, 4-and-5, graded 3, failing, success, quality of the overall block.
     static QStringList overall()
     {
-        const report::OverallBlock& b = report::kOverall;
-        return {text(b.count),   text(b.graded4And5), text(b.graded3),
-                text(b.failing), text(b.success),     text(b.quality)};
+        QStringList texts;
+        for (int f = 0; f < app::kFigureCount; ++f)
+            texts << text(overallLabel(Figure(f)));
+        return texts;
     }
 
     static bool allShown(const std::array<int, 13>& labels)
@@ -127,11 +132,8 @@ protected:
         return std::none_of(labels.begin(), labels.end(),
                             [](int number) { return Form3->label(number)->isHidden(); });
     }
-    static bool blockShown(int slot)
-    {
-        return allShown(report::labelsOf(report::resultSlot(slot)));
-    }
-    static bool overallShown() { return allShown(report::labelsOf(report::kOverall)); }
+    static bool blockShown(int slot) { return allShown(blockLabels(slot)); }
+    static bool overallShown() { return allShown(overallBlockLabels()); }
 
     // Back from the results window to the data-entry window.
     static void backToEntry()
@@ -155,7 +157,7 @@ TEST_F(ReportTest, TypicalRoadForThreeClasses)
     EXPECT_EQ(block(2), (Block {"6б класс", "20", "80", "4", "50", "10", "6"}));
     EXPECT_EQ(block(3), (Block {"11б класс", "30", "93", "2", "73", "22", "6"}));
     EXPECT_EQ(overall(), (QStringList {"75", "47", "19", "9", "87", "61"}));
-    for (int slot = 1; slot <= report::kSlotCount; ++slot)
+    for (int slot = 1; slot <= app::kSlotCount; ++slot)
         EXPECT_EQ(blockShown(slot), slot <= 3) << slot;
     EXPECT_TRUE(overallShown());
 }
@@ -352,7 +354,7 @@ TEST_F(ReportTest, DaleeBelongsToItsCountNotToTheTrackBar)
 TEST_F(ReportTest, FourteenClasses)
 {
     std::vector<ClassRow> rows;
-    for (int k = 0; k < report::kClassCount; ++k)
+    for (int k = 0; k < kClassCount; ++k)
         rows.push_back({k, {QString::number(20 + k), "5", "5", "5", QString::number(k % 3)}});
     enter(rows);
     EXPECT_TRUE(build(14).isEmpty());
@@ -382,6 +384,45 @@ TEST_F(ReportTest, CorrectionRoadKeepsEveryEntry)
     EXPECT_TRUE(build(2).isEmpty());
     EXPECT_EQ(block(2).success, "100");
     EXPECT_EQ(overall()[3], "3");
+}
+
+// Every slot is read from its own list and fields: a text of its own in each
+// copied field and a class of its own in each list.
+TEST_F(ReportTest, EachSlotIsReadFromItsOwnListAndFields)
+{
+    applyClassCount(14);
+    for (int slot = 1; slot <= app::kSlotCount; ++slot) {
+        list(slot)->setCurrentIndex(kClassCount - slot);
+        const QStringList fields = {QString::number(20 + slot), "1", "2",
+                                    QString::number(100 + slot), QString::number(slot % 5)};
+        for (int j = 1; j <= 5; ++j)
+            edit(Form2, entryField(slot, j))->setText(fields[j - 1]);
+    }
+    EXPECT_TRUE(build(14).isEmpty());
+    for (int slot = 1; slot <= app::kSlotCount; ++slot) {
+        const Block b = block(slot);
+        EXPECT_EQ(b.name, Form2->label(72 + kClassCount - slot)->caption()) << slot;
+        EXPECT_EQ(b.count, QString::number(20 + slot)) << slot;
+        EXPECT_EQ(b.failing, QString::number(slot % 5)) << slot;
+        EXPECT_EQ(b.graded45, "3") << slot;
+        EXPECT_EQ(b.graded3, QString::number(100 + slot)) << slot;
+    }
+}
+
+TEST_F(ReportTest, EachNextBuildsTheReportForItsOwnCount)
+{
+    for (int slot = 1; slot <= app::kSlotCount; ++slot)
+        for (int j = 1; j <= 5; ++j)
+            edit(Form2, entryField(slot, j))->setText("1");
+    for (int n = 1; n <= app::kSlotCount; ++n) {
+        applyClassCount(n);
+        EXPECT_TRUE(build(n).isEmpty()) << n;
+        for (int slot = 1; slot <= app::kSlotCount; ++slot)
+            EXPECT_EQ(blockShown(slot), slot <= n) << n << " " << slot;
+        EXPECT_EQ(overallShown(), n >= 2) << n;
+        EXPECT_EQ(overall()[0], n >= 2 ? QString::number(n) : QString()) << n;
+        backToEntry();
+    }
 }
 
 }  // namespace

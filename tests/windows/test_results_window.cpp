@@ -1,12 +1,15 @@
 #include "app/label.h"
 #include "app/navigation.h"
 #include "support/forms.h"
+#include "support/numbering.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+
+#include <set>
 
 using testing_support::FormsTest;
 
@@ -250,6 +253,77 @@ TEST_F(ResultsWindowTest, TextWrittenWhileHiddenCountsOnceShown)
     EXPECT_EQ(scrollRange().width(), label(158)->geometry().right() + 1);
     EXPECT_GT(scrollRange().width(), Form3->scrollArea()->viewport()->width());
     EXPECT_TRUE(Form3->scrollArea()->horizontalScrollBar()->isVisible());
+}
+
+// What the other windows write and read through the window's interface
+// lands in, and comes from, the labels that the design's numbering names.
+TEST_F(ResultsWindowTest, InterfaceReachesTheLabelsTheNumberingNames)
+{
+    using app::Figure;
+    using namespace testing_support;
+    const auto text = [](int slot, int f) { return QStringLiteral("%1.%2").arg(slot).arg(f); };
+    Form3->setHeader(QStringLiteral("Физика"), QStringLiteral("Петров"));
+    for (int slot = 1; slot <= app::kSlotCount; ++slot) {
+        Form3->writeClassName(slot, QStringLiteral("name %1").arg(slot));
+        for (int f = 0; f < app::kFigureCount; ++f)
+            Form3->writeFigure(slot, Figure(f), text(slot, f));
+    }
+    for (int f = 0; f < app::kFigureCount; ++f)
+        Form3->writeOverall(Figure(f), text(0, f));
+
+    for (int slot = 1; slot <= app::kSlotCount; ++slot) {
+        EXPECT_EQ(label(nameLabel(slot))->caption(), QStringLiteral("name %1").arg(slot));
+        EXPECT_EQ(Form3->className(slot), QStringLiteral("name %1").arg(slot));
+        for (int f = 0; f < app::kFigureCount; ++f) {
+            EXPECT_EQ(label(figureLabel(slot, Figure(f)))->caption(), text(slot, f));
+            EXPECT_EQ(Form3->figure(slot, Figure(f)), text(slot, f));
+        }
+    }
+    for (int f = 0; f < app::kFigureCount; ++f) {
+        EXPECT_EQ(label(overallLabel(Figure(f)))->caption(), text(0, f));
+        EXPECT_EQ(Form3->overall(Figure(f)), text(0, f));
+    }
+    // The same, by the numbers of the design's tables.
+    // clang-format off
+    const std::pair<int, const char*> named[] = {
+        {156, "Физика"}, {158, "Петров"},
+        {1, "name 1"}, {3, "1.0"}, {11, "1.1"}, {161, "1.2"}, {7, "1.3"}, {5, "1.4"}, {9, "1.5"},
+        {25, "3.0"}, {165, "3.2"},
+        {144, "name 14"}, {154, "14.1"}, {187, "14.2"},
+        {189, "0.0"}, {191, "0.1"}, {193, "0.2"}, {195, "0.3"}, {197, "0.4"}, {199, "0.5"},
+    };
+    // clang-format on
+    for (const auto& [number, caption] : named)
+        EXPECT_EQ(label(number)->caption(), QString::fromUtf8(caption)) << number;
+    EXPECT_EQ(Form3->subject(), "Физика");
+    EXPECT_EQ(Form3->teacher(), "Петров");
+}
+
+TEST_F(ResultsWindowTest, ShowBlocksShowsExactlyTheBlocksOfItsCount)
+{
+    using namespace testing_support;
+    for (const int classes : {3, 14, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << classes << " classes");
+        Form3->showBlocks(classes);
+        std::set<int> shown {155, 156, 157, 158};
+        for (int slot = 1; slot <= classes; ++slot)
+            for (const int number : blockLabels(slot))
+                shown.insert(number);
+        if (classes >= 2)
+            for (const int number : overallBlockLabels())
+                shown.insert(number);
+        for (int number = 1; number <= 199; ++number)
+            EXPECT_EQ(!label(number)->isHidden(), shown.count(number) > 0) << number;
+        for (int slot = 1; slot <= app::kSlotCount; ++slot)
+            EXPECT_EQ(Form3->blockShown(slot), slot <= classes) << slot;
+        EXPECT_EQ(Form3->overallShown(), classes >= 2);
+    }
+    // By the design's numbers: three classes end at Label33 and Label165.
+    Form3->showBlocks(3);
+    EXPECT_FALSE(label(33)->isHidden());
+    EXPECT_TRUE(label(34)->isHidden());
+    EXPECT_FALSE(label(165)->isHidden());
+    EXPECT_TRUE(label(166)->isHidden());
 }
 
 }  // namespace
