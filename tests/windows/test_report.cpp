@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -221,57 +223,72 @@ struct Failure {
     QStringList overall;
 };
 
-TEST_F(ReportTest, FirstFailureStopsTheReportWithEarlierWritesKept)
+void PrintTo(const Failure& f, std::ostream* out) { *out << f.what; }
+
+std::string failureName(const testing::TestParamInfo<Failure>& info)
 {
-    const Failure failures[] = {
-        {"count of zero",
-         {{0, {"0", "1", "2", "3", "4"}}},
-         "Floating point division by zero.",
-         {{"", "0", "", "", "", "", ""}},
-         {"", "", "", "", "", ""}},
-        {"zero pupils and zero failing",
-         {{0, {"0", "1", "2", "3", "0"}}},
-         "Invalid floating point operation.",
-         {{"", "0", "", "", "", "", ""}},
-         {"", "", "", "", "", ""}},
-        {"not a number in field 1 of slot 2",
-         {{0, {"25", "5", "10", "7", "3"}}, {1, {"abc", "2", "8", "6", "4"}}},
-         "'abc' is not a valid floating point value.",
-         {{"5а класс", "25", "88", "3", "60", "15", ""}, {"", "abc", "", "", "", "", ""}},
-         {"", "", "", "", "", ""}},
-        {"graded 5 not a number",
-         {{0, {"25", "5", "10", "7", "3"}}, {1, {"20", "2.5", "8", "6", "4"}}},
-         "'2.5' is not a valid floating point value.",
-         {{"5а класс", "25", "88", "3", "60", "15", ""}, {"", "20", "80", "4", "", "", ""}},
-         {"", "", "", "", "", ""}},
-        {"slot 2's field 4 empty",
-         {{0, {"25", "5", "10", "7", "3"}}, {1, {"20", "2", "8", "", "4"}}},
-         "'' is not a valid floating point value.",
-         {{"5а класс", "25", "88", "3", "60", "15", "7"},
-          {"5б класс", "20", "80", "4", "50", "10", ""}},
-         {"45", "25", "", "", "", ""}},
-        {"a rate beyond the 64-bit range",
-         {{0, {"1", "0", "0", "0", "0"}}, {1, {"1", "0", "0", "0", "100000000000000000"}}},
-         "Invalid floating point operation.",
-         {{"5а класс", "1", "100", "0", "0", "0", ""}, {"", "1", "", "", "", "", ""}},
-         {"", "", "", "", "", ""}},
-    };
-    for (const Failure& f : failures) {
-        // A fresh set of windows for each, so that "kept" means empty.
-        TearDown();
-        SetUp();
-        enter(f.rows);
-        const int n = static_cast<int>(f.rows.size());
-        EXPECT_EQ(build(n), QStringList {f.message}) << f.what;
-        EXPECT_EQ(visibleMainWindows(), QStringList {"Form3"}) << f.what;
-        for (int slot = 1; slot <= n; ++slot) {
-            EXPECT_EQ(block(slot), f.blocks[slot - 1]) << f.what << " slot " << slot;
-            EXPECT_TRUE(blockShown(slot)) << f.what;
-        }
-        EXPECT_EQ(overall(), f.overall) << f.what;
-        EXPECT_EQ(overallShown(), n >= 2) << f.what;
-    }
+    std::string name;
+    for (const char c : std::string_view(info.param.what))
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+        else if (c == ' ' || c == '-')
+            name += '_';
+    return name;
 }
+
+const Failure kFailures[] = {
+    {"count of zero",
+     {{0, {"0", "1", "2", "3", "4"}}},
+     "Floating point division by zero.",
+     {{"", "0", "", "", "", "", ""}},
+     {"", "", "", "", "", ""}},
+    {"zero pupils and zero failing",
+     {{0, {"0", "1", "2", "3", "0"}}},
+     "Invalid floating point operation.",
+     {{"", "0", "", "", "", "", ""}},
+     {"", "", "", "", "", ""}},
+    {"not a number in field 1 of slot 2",
+     {{0, {"25", "5", "10", "7", "3"}}, {1, {"abc", "2", "8", "6", "4"}}},
+     "'abc' is not a valid floating point value.",
+     {{"5а класс", "25", "88", "3", "60", "15", ""}, {"", "abc", "", "", "", "", ""}},
+     {"", "", "", "", "", ""}},
+    {"graded 5 not a number",
+     {{0, {"25", "5", "10", "7", "3"}}, {1, {"20", "2.5", "8", "6", "4"}}},
+     "'2.5' is not a valid floating point value.",
+     {{"5а класс", "25", "88", "3", "60", "15", ""}, {"", "20", "80", "4", "", "", ""}},
+     {"", "", "", "", "", ""}},
+    {"slot 2's field 4 empty",
+     {{0, {"25", "5", "10", "7", "3"}}, {1, {"20", "2", "8", "", "4"}}},
+     "'' is not a valid floating point value.",
+     {{"5а класс", "25", "88", "3", "60", "15", "7"},
+      {"5б класс", "20", "80", "4", "50", "10", ""}},
+     {"45", "25", "", "", "", ""}},
+    {"a rate beyond the 64-bit range",
+     {{0, {"1", "0", "0", "0", "0"}}, {1, {"1", "0", "0", "0", "100000000000000000"}}},
+     "Invalid floating point operation.",
+     {{"5а класс", "1", "100", "0", "0", "0", ""}, {"", "1", "", "", "", "", ""}},
+     {"", "", "", "", "", ""}},
+};
+
+// Each case on a fresh set of windows, so that "kept" means empty.
+class ReportFailureTest : public ReportTest, public testing::WithParamInterface<Failure> { };
+
+TEST_P(ReportFailureTest, FirstFailureStopsTheReportWithEarlierWritesKept)
+{
+    const Failure& f = GetParam();
+    enter(f.rows);
+    const int n = static_cast<int>(f.rows.size());
+    EXPECT_EQ(build(n), QStringList {f.message}) << f.what;
+    EXPECT_EQ(visibleMainWindows(), QStringList {"Form3"}) << f.what;
+    for (int slot = 1; slot <= n; ++slot) {
+        EXPECT_EQ(block(slot), f.blocks[slot - 1]) << f.what << " slot " << slot;
+        EXPECT_TRUE(blockShown(slot)) << f.what;
+    }
+    EXPECT_EQ(overall(), f.overall) << f.what;
+    EXPECT_EQ(overallShown(), n >= 2) << f.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, ReportFailureTest, testing::ValuesIn(kFailures), failureName);
 
 TEST_F(ReportTest, SlotNeverFilledFailsOnItsEmptyCount)
 {
