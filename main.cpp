@@ -1,13 +1,9 @@
-// The only file that knows every window: it creates them in order and runs
-// the message loop.
+// Start-up: the arithmetic mode, the application, the five windows in order
+// (windows/windowset), then the message loop.
 #include "app/forms.h"
 #include "app/startup.h"
 #include "report/arith.h"
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
-#include "windows/Unit5.h"
+#include "windows/windowset.h"
 
 #include <QApplication>
 
@@ -27,15 +23,10 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     app::configureApplication(application);
 
-    app::createForm<TForm1>(Form1);
-    app::createForm<TForm2>(Form2);
-    app::createForm<TForm3>(Form3);
-    app::createForm<TForm4>(Form4);
-    app::createForm<TForm5>(Form5);
+    createWindows();
 
     const int status = app::runMessageLoop(Form1);
 
-    for (app::FormBase* form : {Form5, Form4, Form3, Form2, Form1})
-        delete form;
+    destroyWindows();
     return status;
 }

@@ -27,7 +27,9 @@ struct WindowDesign {
 
 // What every window shares: designed place and size (kept inside the
 // screen), the window font, a menu bar, a client area that scrolls over its
-// visible controls, and lookup of controls by name.
+// visible controls, and lookup of controls by name. The windows keep their
+// own controls as typed members; the lookup serves those who address controls
+// by object name, as the tests do, and costs a search of every child each time.
 class FormBase : public QMainWindow {
     Q_OBJECT
 public:

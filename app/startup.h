@@ -25,8 +25,8 @@ void configureApplication(QApplication& application);
 int runMessageLoop(FormBase* mainWindow);
 
 // Creates a window hidden and stores it in its reference.
-template <class Form>
-void createForm(FormBase*& reference)
+template <class Form, class Window>
+void createForm(Window*& reference)
 {
     reference = new Form;
 }

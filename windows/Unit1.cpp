@@ -25,8 +25,8 @@ TForm1::TForm1()
                              QStringLiteral("Введите свой предмет"));
     auto* label3 = new Label(area, QStringLiteral("Label3"), {264, 64}, font,
                              QStringLiteral("Введите свою фамилию и инициалы"));
-    auto* edit1 = app::addEdit(area, QStringLiteral("Edit1"), {16, 88, 209, 32}, font);
-    auto* edit2 = app::addEdit(area, QStringLiteral("Edit2"), {264, 88, 329, 32}, font);
+    subject_ = app::addEdit(area, QStringLiteral("Edit1"), {16, 88, 209, 32}, font);
+    teacher_ = app::addEdit(area, QStringLiteral("Edit2"), {264, 88, 329, 32}, font);
     auto* button1 = app::addButton(area, QStringLiteral("Button1"), {536, 128, 75, 25},
                                    QStringLiteral("Далее"), font);
     auto* button2 = app::addButton(area, QStringLiteral("Button2"), {440, 128, 75, 25},
@@ -34,14 +34,14 @@ TForm1::TForm1()
 
     // A field is announced by the caption above it, the words a sighted
     // helper would read out; a button by its own caption.
-    label2->setBuddy(edit1);
-    label3->setBuddy(edit2);
+    label2->setBuddy(subject_);
+    label3->setBuddy(teacher_);
     button1->setAccessibleDescription(QStringLiteral("Переход к заполнению информации о классах"));
     button2->setAccessibleDescription(QStringLiteral("Завершение работы программы"));
 
     setTabOrder(button1, button2);
-    setTabOrder(button2, edit1);
-    setTabOrder(edit1, edit2);
+    setTabOrder(button2, subject_);
+    setTabOrder(subject_, teacher_);
     button1->setFocus();
 
     app::connectGuarded(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -54,8 +54,7 @@ void TForm1::Button1Click()
 {
     app::showWindow(Form2);
     app::hideWindow(Form1);
-    Form3->label(156)->setCaption(control<QLineEdit>(QStringLiteral("Edit1"))->text());
-    Form3->label(158)->setCaption(control<QLineEdit>(QStringLiteral("Edit2"))->text());
+    Form3->setHeader(subject_->text(), teacher_->text());
 }
 
 void TForm1::Button2Click() { app::closeWindow(Form1); }

@@ -8,7 +8,6 @@
 #include "report/arith.h"
 #include "report/figures.h"
 #include "report/numbers.h"
-#include "report/slots.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -19,8 +18,7 @@
 #include <QScrollArea>
 #include <QSlider>
 
-#include <array>
-
+using app::Figure;
 using app::Label;
 
 namespace {
@@ -28,11 +26,23 @@ namespace {
 // What the track bar last reported, as shown beside it.
 QString countText;
 
-QString button(int number) { return QStringLiteral("Button%1").arg(number); }
-QString edit(int number) { return QStringLiteral("Edit%1").arg(number); }
-QString list(int number) { return QStringLiteral("ComboBox%1").arg(number); }
+// The design's names. Slot i: list ComboBox(i), "Добавить" Button(i + 1),
+// captions from Label(5i − 4) and fields from Edit(5i − 4). Class count n:
+// "Назад" and "Далее" Button1 and Button16 for one class, else Button(2n + 13)
+// and Button(2n + 14). Class k's name: Label(72 + k).
+QString named(const char* kind, int number)
+{
+    return QLatin1String(kind) + QString::number(number);
+}
+int firstOfSlot(int i) { return 5 * i - 4; }
+int backButton(int n) { return n == 1 ? 1 : 2 * n + 13; }
+int nextButton(int n) { return n == 1 ? 16 : 2 * n + 14; }
+int classNameLabel(int k) { return 72 + k; }
 
-const QStringList& classNames()
+// A slot's five fields, in the order of its captions.
+enum Field { Pupils, Graded5, Graded4, Graded3, Failing };
+
+const QStringList& classNameList()
 {
     static const QStringList names {
         QStringLiteral("5а класс"),  QStringLiteral("5б класс"),  QStringLiteral("6а класс"),
@@ -43,6 +53,8 @@ const QStringList& classNames()
     };
     return names;
 }
+
+QFont entryFont() { return app::designFont(16, true); }
 
 // Top of slot i's list. Slot 13 was set 16 pixels lower than the step gives.
 int slotLine(int i) { return 112 + 120 * (i - 1) + (i >= 13 ? 16 : 0); }
@@ -156,6 +168,25 @@ private:
     QWidget* viewport_;
 };
 
+// An editable list of the fourteen classes that completes what is typed.
+QComboBox* addClassList(QWidget* area, int i, const QRect& geometry)
+{
+    auto* list = new QComboBox(area);
+    list->setObjectName(named("ComboBox", i));
+    list->setFont(entryFont());
+    list->setGeometry(geometry);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setMaxVisibleItems(8);
+    list->addItems(classNameList());
+    list->setCurrentIndex(-1);
+    list->completer()->setCompletionMode(QCompleter::InlineCompletion);
+    list->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    list->setFocusPolicy(Qt::StrongFocus);
+    list->hide();
+    return list;
+}
+
 // The track bar's thumb is 20 pixels long, whatever the style's default.
 class TrackBarStyle : public QProxyStyle {
 public:
@@ -177,7 +208,7 @@ void keepDigits(char16_t& key)
 using Handler = void (TForm2::*)();
 using KeyHandler = void (TForm2::*)(char16_t&);
 
-constexpr Handler kRevealHandlers[report::kSlotCount] = {
+constexpr Handler kRevealHandlers[app::kSlotCount] = {
     &TForm2::Button2Click,  &TForm2::Button3Click,  &TForm2::Button4Click,  &TForm2::Button5Click,
     &TForm2::Button6Click,  &TForm2::Button7Click,  &TForm2::Button8Click,  &TForm2::Button9Click,
     &TForm2::Button10Click, &TForm2::Button11Click, &TForm2::Button12Click, &TForm2::Button13Click,
@@ -187,11 +218,41 @@ constexpr KeyHandler kKeyHandlers[5] = {&TForm2::Edit1KeyPress, &TForm2::Edit2Ke
                                         &TForm2::Edit3KeyPress, &TForm2::Edit4KeyPress,
                                         &TForm2::Edit5KeyPress};
 
-constexpr Handler kNextHandlers[report::kSlotCount] = {
+constexpr Handler kNextHandlers[app::kSlotCount] = {
     &TForm2::Button16Click, &TForm2::Button18Click, &TForm2::Button20Click, &TForm2::Button22Click,
     &TForm2::Button24Click, &TForm2::Button26Click, &TForm2::Button28Click, &TForm2::Button30Click,
     &TForm2::Button32Click, &TForm2::Button34Click, &TForm2::Button36Click, &TForm2::Button38Click,
     &TForm2::Button40Click, &TForm2::Button42Click};
+
+void onClick(TForm2* form, QPushButton* button, Handler handler)
+{
+    app::connectGuarded(button, &QPushButton::clicked, form,
+                        [form, handler] { (form->*handler)(); });
+}
+
+// The overall block adds up what the results window now shows, each figure
+// parsed again: slot 1's first, each added to the running sum as it is read.
+void writeOverall(app::ResultsWindow& results, int classes)
+{
+    const auto sum = [&results, classes](Figure figure) {
+        report::Extended total = 0;
+        for (int slot = 1; slot <= classes; ++slot) {
+            const report::Extended value =
+                report::parseNumber(results.figure(slot, figure).toStdString());
+            total = slot == 1 ? value : report::add(total, value);
+        }
+        return total;
+    };
+    const auto write = [&results](Figure figure, const std::string& text) {
+        results.writeOverall(figure, QString::fromStdString(text));
+    };
+    write(Figure::Count, report::formatNumber(sum(Figure::Count)));
+    write(Figure::Graded4And5, report::formatNumber(sum(Figure::Graded4And5)));
+    write(Figure::Graded3, report::formatNumber(sum(Figure::Graded3)));
+    write(Figure::Failing, report::formatNumber(sum(Figure::Failing)));
+    write(Figure::Success, report::meanRate(sum(Figure::Success), classes));
+    write(Figure::Quality, report::meanRate(sum(Figure::Quality), classes));
+}
 
 }  // namespace
 
@@ -201,165 +262,175 @@ TForm2::TForm2()
                 QRect(167, 118, 835, 557),
                 {QStringLiteral("Инструкция"), QStringLiteral("О программе"),
                  QStringLiteral("В начало")},
+                // Closing it ends the program: the welcome window is hidden
+                // while this one is up, so no window would be left to go on.
                 app::OnClose::EndProgram})
 {
-    const QFont entry = app::designFont(16, true);
+    buildHeader();
+    for (int slot = 1; slot <= app::kSlotCount; ++slot)
+        buildSlot(slot);
+    for (int n = 1; n <= app::kSlotCount; ++n)
+        buildNavigationPair(n);
+    buildClassNames();
+    buildTabOrder();
+    bindHandlers();
+}
+
+void TForm2::buildHeader()
+{
     const QFont prompt = app::designFont(19);
-    QWidget* area = client();
+    firstPrompt_ =
+        new Label(client(), QStringLiteral("Label71"), {48, 8}, prompt,
+                  QStringLiteral("Выберите количество классов которые вы обучаете"), 473);
+    secondPrompt_ =
+        new Label(client(), QStringLiteral("Label87"), {48, 8}, prompt,
+                  QStringLiteral("Заполните все появившиеся поля информацией о классах"));
+    secondPrompt_->hide();
+    buildTrackBar();
+    countDisplay_ = new Label(client(), QStringLiteral("Label86"), {760, 8}, entryFont());
+    countAdd_ = app::addButton(client(), QStringLiteral("Button43"), {664, 48, 91, 25},
+                               QStringLiteral("Добавить"), entryFont());
+}
 
-    new Label(area, QStringLiteral("Label71"), {48, 8}, prompt,
-              QStringLiteral("Выберите количество классов которые вы обучаете"), 473);
-    new Label(area, QStringLiteral("Label87"), {48, 8}, prompt,
-              QStringLiteral("Заполните все появившиеся поля информацией о классах"));
-    label(87)->hide();
-
-    auto* trackBar = new QSlider(Qt::Horizontal, area);
-    trackBar->setObjectName(QStringLiteral("TrackBar1"));
-    trackBar->setGeometry(600, 0, 150, 33);
-    trackBar->setRange(1, 14);
-    trackBar->setValue(1);
-    trackBar->setSingleStep(1);
-    trackBar->setPageStep(2);
-    trackBar->setTickPosition(QSlider::TicksBelow);
-    trackBar->setTickInterval(1);
+void TForm2::buildTrackBar()
+{
+    trackBar_ = new QSlider(Qt::Horizontal, client());
+    trackBar_->setObjectName(QStringLiteral("TrackBar1"));
+    trackBar_->setGeometry(600, 0, 150, 33);
+    trackBar_->setRange(1, 14);
+    trackBar_->setValue(1);
+    trackBar_->setSingleStep(1);
+    trackBar_->setPageStep(2);
+    trackBar_->setTickPosition(QSlider::TicksBelow);
+    trackBar_->setTickInterval(1);
     auto* thumb = new TrackBarStyle;
     thumb->setParent(this);
-    trackBar->setStyle(thumb);
-    // Every user action reports, also one that leaves the position as it was.
-    app::connectGuarded(trackBar, &QSlider::actionTriggered, this, [this] { TrackBar1Change(); });
-    app::connectGuarded(trackBar, &QSlider::sliderReleased, this, [this] { TrackBar1Change(); });
-
-    new Label(area, QStringLiteral("Label86"), {760, 8}, entry);
-    auto* button43 =
-        app::addButton(area, button(43), {664, 48, 91, 25}, QStringLiteral("Добавить"), entry);
-    app::connectGuarded(button43, &QPushButton::clicked, this, [this] { Button43Click(); });
-
-    for (int i = 1; i <= report::kSlotCount; ++i)
-        buildSlot(i);
-    for (int i = 0; i < 5; ++i) {
-        const KeyHandler handler = kKeyHandlers[i];
-        app::onKeyPress(control<QLineEdit>(edit(i + 1)),
-                        [this, handler](char16_t& key) { (this->*handler)(key); });
-    }
-
-    for (int n = 1; n <= report::kSlotCount; ++n) {
-        const report::NavigationPair pair = report::navigationPair(n);
-        auto* back = app::addButton(area, button(pair.back), backGeometry(n),
-                                    QStringLiteral("Назад"), entry, false);
-        auto* next = app::addButton(area, button(pair.next), nextGeometry(n),
-                                    QStringLiteral("Далее"), entry, false);
-        app::connectGuarded(back, &QPushButton::clicked, this, [this] { Button1Click(); });
-        const Handler handler = kNextHandlers[n - 1];
-        app::connectGuarded(next, &QPushButton::clicked, this,
-                            [this, handler] { (this->*handler)(); });
-    }
-
-    const QFont windowFont = app::designFont(11);
-    for (int k = 0; k < report::kClassCount; ++k) {
-        auto* name = new Label(area, QStringLiteral("Label%1").arg(report::classNameLabel(k)),
-                               {824, 969 + 16 * k}, windowFont, classNames()[k]);
-        name->hide();
-    }
-
-    // Tab order: slot by slot, then the navigation buttons, then the header.
-    QList<QWidget*> order {control(list(1)), control(button(1))};
-    for (int i = 1; i <= report::kSlotCount; ++i) {
-        const report::EntrySlot slot = report::entrySlot(i);
-        if (i > 1)
-            order << control(list(slot.list));
-        order << control(button(slot.button));
-        for (int j = 0; j < 5; ++j)
-            order << control(edit(slot.firstField + j));
-    }
-    for (int number = 16; number <= 42; ++number)
-        order << control(button(number));
-    order << trackBar << button43;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
-    trackBar->setFocus();
-
-    onMenuItem(QStringLiteral("N1"), [this] { N1Click(); });
-    onMenuItem(QStringLiteral("N2"), [this] { N2Click(); });
-    onMenuItem(QStringLiteral("N3"), [this] { N3Click(); });
+    trackBar_->setStyle(thumb);
 }
 
 void TForm2::buildSlot(int i)
 {
-    const QFont entry = app::designFont(16, true);
     const SlotDesign design = slotDesign(i);
-    const report::EntrySlot slot = report::entrySlot(i);
-    QWidget* area = client();
-
-    auto* classes = new QComboBox(area);
-    classes->setObjectName(list(slot.list));
-    classes->setFont(entry);
-    classes->setGeometry(design.list);
-    classes->setEditable(true);
-    classes->setInsertPolicy(QComboBox::NoInsert);
-    classes->setMaxVisibleItems(8);
-    classes->addItems(classNames());
-    classes->setCurrentIndex(-1);
-    classes->completer()->setCompletionMode(QCompleter::InlineCompletion);
-    classes->completer()->setCaseSensitivity(Qt::CaseInsensitive);
-    classes->setFocusPolicy(Qt::StrongFocus);
-    new WheelScrollsWindow(classes, scrollArea()->viewport());
-    classes->hide();
-
-    auto* reveal = app::addButton(area, button(slot.button), design.button,
-                                  QStringLiteral("Добавить"), entry, false);
-    const Handler handler = kRevealHandlers[i - 1];
-    app::connectGuarded(reveal, &QPushButton::clicked, this,
-                        [this, handler] { (this->*handler)(); });
-
+    ClassSlot& slot = classSlots_[i - 1];
+    slot.list = addClassList(client(), i, design.list);
+    new WheelScrollsWindow(slot.list, scrollArea()->viewport());
+    slot.add = app::addButton(client(), named("Button", i + 1), design.button,
+                              QStringLiteral("Добавить"), entryFont(), false);
     for (int j = 0; j < 5; ++j) {
         const Caption& caption = design.captions[j];
-        auto* text = new Label(area, QStringLiteral("Label%1").arg(slot.firstCaption + j),
-                               caption.at, entry, caption.text, caption.width);
-        text->hide();
+        slot.captions[j] = new Label(client(), named("Label", firstOfSlot(i) + j), caption.at,
+                                     entryFont(), caption.text, caption.width);
+        slot.captions[j]->hide();
         // Captions lie beneath the lists and fields they touch.
-        text->lower();
-        app::addEdit(area, edit(slot.firstField + j), design.fields[j], entry, false);
+        slot.captions[j]->lower();
+        slot.fields[j] = app::addEdit(client(), named("Edit", firstOfSlot(i) + j), design.fields[j],
+                                      entryFont(), false);
     }
+}
+
+void TForm2::buildNavigationPair(int n)
+{
+    NavigationPair& pair = pairs_[n - 1];
+    pair.back = app::addButton(client(), named("Button", backButton(n)), backGeometry(n),
+                               QStringLiteral("Назад"), entryFont(), false);
+    pair.next = app::addButton(client(), named("Button", nextButton(n)), nextGeometry(n),
+                               QStringLiteral("Далее"), entryFont(), false);
+}
+
+void TForm2::buildClassNames()
+{
+    const QFont windowFont = app::designFont(11);
+    for (int k = 0; k < kClassNames; ++k) {
+        classNames_[k] = new Label(client(), named("Label", classNameLabel(k)), {824, 969 + 16 * k},
+                                   windowFont, classNameList()[k]);
+        classNames_[k]->hide();
+    }
+}
+
+void TForm2::buildTabOrder()
+{
+    // Slot by slot (slot 1's list, then the "Назад" of one class), then the
+    // navigation buttons in number order, then the header.
+    QList<QWidget*> order {classSlots_[0].list, pairs_[0].back};
+    for (std::size_t i = 0; i < classSlots_.size(); ++i) {
+        const ClassSlot& slot = classSlots_[i];
+        if (i > 0)
+            order << slot.list;
+        order << slot.add;
+        for (QLineEdit* field : slot.fields)
+            order << field;
+    }
+    order << pairs_[0].next;
+    for (std::size_t n = 1; n < pairs_.size(); ++n)
+        order << pairs_[n].back << pairs_[n].next;
+    order << trackBar_ << countAdd_;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    trackBar_->setFocus();
+}
+
+void TForm2::bindHandlers()
+{
+    // Every user action reports, also one that leaves the position as it was.
+    app::connectGuarded(trackBar_, &QSlider::actionTriggered, this, [this] { TrackBar1Change(); });
+    app::connectGuarded(trackBar_, &QSlider::sliderReleased, this, [this] { TrackBar1Change(); });
+    onClick(this, countAdd_, &TForm2::Button43Click);
+    for (int i = 0; i < app::kSlotCount; ++i) {
+        onClick(this, classSlots_[i].add, kRevealHandlers[i]);
+        onClick(this, pairs_[i].back, &TForm2::Button1Click);
+        onClick(this, pairs_[i].next, kNextHandlers[i]);
+    }
+    // A key filter, not a QValidator: the handler sees each typed character,
+    // as the design's KeyPress does, and may drop it; a validator would judge
+    // the resulting text instead.
+    for (int j = 0; j < 5; ++j) {
+        const KeyHandler handler = kKeyHandlers[j];
+        app::onKeyPress(classSlots_[0].fields[j],
+                        [this, handler](char16_t& key) { (this->*handler)(key); });
+    }
+    onMenuItem(QStringLiteral("N1"), [this] { N1Click(); });
+    onMenuItem(QStringLiteral("N2"), [this] { N2Click(); });
+    onMenuItem(QStringLiteral("N3"), [this] { N3Click(); });
 }
 
 int TForm2::itemIndex(int slot) const
 {
     // The text shown decides: Qt keeps its current index while the user types
     // over it, and the completion may leave the typed letters' case.
-    const auto* classes = control<QComboBox>(list(slot));
-    return classes->findText(classes->currentText(), Qt::MatchFixedString);
+    const QComboBox* list = slotAt(slot).list;
+    return list->findText(list->currentText(), Qt::MatchFixedString);
 }
 
 void TForm2::TrackBar1Change()
 {
-    countText = QString::number(control<QSlider>(QStringLiteral("TrackBar1"))->sliderPosition());
-    label(86)->setCaption(countText);
+    countText = QString::number(trackBar_->sliderPosition());
+    countDisplay_->setCaption(countText);
 }
 
 void TForm2::Button43Click()
 {
-    const int classes = control<QSlider>(QStringLiteral("TrackBar1"))->value();
-    for (int i = 1; i <= report::kSlotCount; ++i) {
-        const report::EntrySlot slot = report::entrySlot(i);
-        control(list(slot.list))->setVisible(i <= classes);
-        control(button(slot.button))->setVisible(i <= classes);
-        const report::NavigationPair pair = report::navigationPair(i);
-        control(button(pair.back))->setVisible(i == classes);
-        control(button(pair.next))->setVisible(i == classes);
+    const int classes = trackBar_->value();
+    for (int i = 1; i <= app::kSlotCount; ++i) {
+        const ClassSlot& slot = slotAt(i);
+        slot.list->setVisible(i <= classes);
+        slot.add->setVisible(i <= classes);
+        const NavigationPair& pair = pairs_[i - 1];
+        pair.back->setVisible(i == classes);
+        pair.next->setVisible(i == classes);
     }
-    label(87)->show();
-    label(71)->hide();
+    secondPrompt_->show();
+    firstPrompt_->hide();
 }
 
 void TForm2::revealSlot(int i)
 {
     const int k = itemIndex(i);
-    if (k < 0 || k >= report::kClassCount)
+    if (k < 0 || k >= kClassNames)
         return;
-    const report::EntrySlot slot = report::entrySlot(i);
+    const ClassSlot& slot = slotAt(i);
     for (int j = 0; j < 5; ++j) {
-        label(slot.firstCaption + j)->show();
-        control(edit(slot.firstField + j))->show();
+        slot.captions[j]->show();
+        slot.fields[j]->show();
     }
 }
 
@@ -402,67 +473,45 @@ void TForm2::N3Click()
 
 void TForm2::showReport(int classes)
 {
+    app::ResultsWindow& results = *Form3;
     // Windows first: whatever fails below, the results window is on screen.
     app::showWindow(Form3);
     app::hideWindow(Form2);
-
-    // A report shows exactly the blocks it computes, so nothing of a larger
-    // earlier report is left beside it.
-    for (int i = 1; i <= report::kSlotCount; ++i)
-        for (const int number : report::labelsOf(report::resultSlot(i)))
-            Form3->label(number)->setVisible(i <= classes);
-    for (const int number : report::labelsOf(report::kOverall))
-        Form3->label(number)->setVisible(classes >= 2);
-
-    for (int i = 1; i <= classes; ++i) {
-        const int field = report::entrySlot(i).firstField;
-        const report::ResultSlot out = report::resultSlot(i);
-        report::classFigures(
-            {fieldText(field), fieldText(field + 1), fieldText(field + 2), fieldText(field + 4)},
-            {labelSink(out.count), labelSink(out.success), labelSink(out.failing),
-             labelSink(out.quality), labelSink(out.graded4And5)});
-        const int k = itemIndex(i);
-        if (k >= 0 && k < report::kClassCount)
-            Form3->label(out.name)->setCaption(label(report::classNameLabel(k))->caption());
-    }
-    for (int i = 1; i <= classes; ++i)
-        Form3->label(report::resultSlot(i).graded3)
-            ->setCaption(control<QLineEdit>(edit(report::entrySlot(i).firstField + 3))->text());
-
-    if (classes < 2)
-        return;
-    // The overall block adds up what the results window now shows.
-    const auto sum = [classes](int report::ResultSlot::*figure) {
-        report::Extended total = 0;
-        for (int i = 1; i <= classes; ++i) {
-            const report::Extended value = report::parseNumber(
-                Form3->label(report::resultSlot(i).*figure)->caption().toStdString());
-            total = i == 1 ? value : report::add(total, value);
-        }
-        return total;
-    };
-    const auto write = [](int number, const std::string& text) {
-        Form3->label(number)->setCaption(QString::fromStdString(text));
-    };
-    const report::OverallBlock& all = report::kOverall;
-    write(all.count, report::formatNumber(sum(&report::ResultSlot::count)));
-    write(all.graded4And5, report::formatNumber(sum(&report::ResultSlot::graded4And5)));
-    write(all.graded3, report::formatNumber(sum(&report::ResultSlot::graded3)));
-    write(all.failing, report::formatNumber(sum(&report::ResultSlot::failing)));
-    write(all.success, report::meanRate(sum(&report::ResultSlot::success), classes));
-    write(all.quality, report::meanRate(sum(&report::ResultSlot::quality), classes));
+    results.showBlocks(classes);
+    for (int slot = 1; slot <= classes; ++slot)
+        writeClass(results, slot);
+    for (int slot = 1; slot <= classes; ++slot)
+        writeGraded3(results, slot);
+    if (classes >= 2)
+        writeOverall(results, classes);
 }
 
-report::TextSource TForm2::fieldText(int number) const
+// Five writes, each as soon as its text is known, then the class name when
+// the list names a class; a slot whose list names none keeps its old name.
+void TForm2::writeClass(app::ResultsWindow& results, int slot) const
 {
-    const auto* field = control<QLineEdit>(edit(number));
-    return [field] { return field->text().toStdString(); };
+    const ClassSlot& entry = slotAt(slot);
+    const auto field = [&entry](Field f) -> report::TextSource {
+        const QLineEdit* edit = entry.fields[f];
+        return [edit] { return edit->text().toStdString(); };
+    };
+    const auto figure = [&results, slot](Figure f) -> report::TextSink {
+        return [&results, slot, f](const std::string& text) {
+            results.writeFigure(slot, f, QString::fromStdString(text));
+        };
+    };
+    report::classFigures({field(Pupils), field(Graded5), field(Graded4), field(Failing)},
+                         {figure(Figure::Count), figure(Figure::Success), figure(Figure::Failing),
+                          figure(Figure::Quality), figure(Figure::Graded4And5)});
+    const int k = itemIndex(slot);
+    if (k >= 0 && k < kClassNames)
+        results.writeClassName(slot, classNames_[k]->caption());
 }
 
-report::TextSink TForm2::labelSink(int number)
+// Copied as typed: nothing parses it before the overall block.
+void TForm2::writeGraded3(app::ResultsWindow& results, int slot) const
 {
-    app::Label* target = Form3->label(number);
-    return [target](const std::string& text) { target->setCaption(QString::fromStdString(text)); };
+    results.writeFigure(slot, Figure::Graded3, slotAt(slot).fields[Graded3]->text());
 }
 
 void TForm2::Button16Click() { showReport(1); }

@@ -3,14 +3,18 @@
 #include "app/controls.h"
 #include "app/forms.h"
 #include "app/navigation.h"
-#include "report/slots.h"
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
+#include <utility>
 
+using app::Figure;
 using app::Label;
 
 namespace {
+
+constexpr std::size_t at(Figure figure) { return static_cast<std::size_t>(figure); }
 
 // One label as designed: offset (from a block origin) or position, caption,
 // and the width it wraps at onto two lines (0: one line that grows right).
@@ -35,35 +39,51 @@ bool among(int slot, const int (&set)[N])
 // Four blocks to a row, filled left to right.
 QPoint blockOrigin(int slot) { return {24 + 232 * ((slot - 1) % 4), 48 + 296 * ((slot - 1) / 4)}; }
 
-// Slot i's thirteen labels by role, as offsets from its block origin.
-struct Block {
-    Place name, countCaption, count, graded4And5Caption, graded4And5, graded3Caption, graded3,
-        failingCaption, failing, successCaption, success, qualityCaption, quality;
+// A block's thirteen labels as offsets from its origin; the figures in the
+// order of app::Figure, which is also their order from top to bottom.
+struct BlockDesign {
+    Place title;
+    std::array<Place, app::kFigureCount> captions;
+    std::array<Place, app::kFigureCount> figures;
 };
 
-Block blockDesign(int slot)
+BlockDesign blockDesign(int slot)
 {
     const int lower = slot == kLowerLastRowsSlot ? 8 : 0;
     const int caption45 = among(slot, kWide4And5Caption) ? 90 : 85;
     const int value45 = among(slot, kFar4And5Value) ? 96 : 88;
     const int failing = slot == kShiftedFailingValueSlot ? 137 : 136;
     return {
-        .name = {{0, 0}, {}},
-        .countCaption = {{0, 24}, QStringLiteral("Кол-во учащихся:"), 85},
-        .count = {{88, 40}, {}},
-        .graded4And5Caption = {{0, 72}, QStringLiteral("Учащиеся на 4 и 5:"), caption45},
-        .graded4And5 = {{value45, 88}, {}},
-        .graded3Caption = {{0, 120}, QStringLiteral("Учащиеся на 3:"), 85},
-        .graded3 = {{88, 136}, {}},
-        .failingCaption = {{0, 168 + lower}, QStringLiteral("Неуспевающие:")},
-        .failing = {{failing, 168 + lower}, {}},
-        .successCaption = {{0, 200 + lower}, QStringLiteral("Успеваемость (%):")},
-        .success = {{160, 200 + lower}, {}},
-        .qualityCaption = {{0, 232 + lower}, QStringLiteral("Качество (%):")},
-        .quality = {{120, 232 + lower}, {}},
+        .title = {{0, 0}, {}},
+        .captions = {{
+            {{0, 24}, QStringLiteral("Кол-во учащихся:"), 85},
+            {{0, 72}, QStringLiteral("Учащиеся на 4 и 5:"), caption45},
+            {{0, 120}, QStringLiteral("Учащиеся на 3:"), 85},
+            {{0, 168 + lower}, QStringLiteral("Неуспевающие:")},
+            {{0, 200 + lower}, QStringLiteral("Успеваемость (%):")},
+            {{0, 232 + lower}, QStringLiteral("Качество (%):")},
+        }},
+        .figures = {{
+            {{88, 40}, {}},
+            {{value45, 88}, {}},
+            {{88, 136}, {}},
+            {{failing, 168 + lower}, {}},
+            {{160, 200 + lower}, {}},
+            {{120, 232 + lower}, {}},
+        }},
     };
 }
 
+// Slot i's main labels are Label(11i − 10) to Label(11i): the name, then
+// caption and figure of these, in this order.
+constexpr Figure kMainNumberOrder[] = {Figure::Count, Figure::Success, Figure::Failing,
+                                       Figure::Quality, Figure::Graded4And5};
+
+// Its graded-3 caption and figure are Label(158 + 2i) and Label(159 + 2i).
+constexpr int graded3CaptionNumber(int slot) { return 158 + 2 * slot; }
+
+// Creates the labels by their design numbers and hands them to the window's
+// blocks; the numbers are used here only, as object names.
 class Builder {
 public:
     explicit Builder(QWidget* area)
@@ -71,66 +91,69 @@ public:
     {
     }
 
-    void header()
+    // Label155 to Label158; gives the subject and the teacher's labels.
+    std::pair<Label*, Label*> header()
     {
         heading(155, {{152, 8}, QStringLiteral("Отчет по предмету:")});
-        heading(156, {{360, 8}, {}});
+        Label* subject = heading(156, {{360, 8}, {}});
         heading(157, {{520, 8}, QStringLiteral("Учитель:")});
-        heading(158, {{616, 8}, {}});
+        Label* teacher = heading(158, {{616, 8}, {}});
+        return {subject, teacher};
     }
 
-    // Label(11i − 10) to Label(11i), in the order of their numbers.
-    void blockMain(int slot)
+    void blockMain(int slot, TForm3::Block& block)
     {
-        const report::ResultSlot n = report::resultSlot(slot);
-        const Block b = blockDesign(slot);
+        const BlockDesign design = blockDesign(slot);
         const QPoint origin = blockOrigin(slot);
-        hidden(n.name, b.name, origin);
-        hidden(n.countCaption, b.countCaption, origin);
-        hidden(n.count, b.count, origin);
-        hidden(n.successCaption, b.successCaption, origin);
-        hidden(n.success, b.success, origin);
-        hidden(n.failingCaption, b.failingCaption, origin);
-        hidden(n.failing, b.failing, origin);
-        hidden(n.qualityCaption, b.qualityCaption, origin);
-        hidden(n.quality, b.quality, origin);
-        hidden(n.graded4And5Caption, b.graded4And5Caption, origin);
-        hidden(n.graded4And5, b.graded4And5, origin);
+        int number = 11 * slot - 10;
+        block.title = hidden(number++, design.title, origin);
+        for (const Figure figure : kMainNumberOrder) {
+            block.captions[at(figure)] = hidden(number++, design.captions[at(figure)], origin);
+            block.figures[at(figure)] = hidden(number++, design.figures[at(figure)], origin);
+        }
     }
 
-    void blockGraded3(int slot)
+    void blockGraded3(int slot, TForm3::Block& block)
     {
-        const report::ResultSlot n = report::resultSlot(slot);
-        const Block b = blockDesign(slot);
-        hidden(n.graded3Caption, b.graded3Caption, blockOrigin(slot));
-        hidden(n.graded3, b.graded3, blockOrigin(slot));
+        const BlockDesign design = blockDesign(slot);
+        const QPoint origin = blockOrigin(slot);
+        const int number = graded3CaptionNumber(slot);
+        const std::size_t graded3 = at(Figure::Graded3);
+        block.captions[graded3] = hidden(number, design.captions[graded3], origin);
+        block.figures[graded3] = hidden(number + 1, design.figures[graded3], origin);
     }
 
-    void overall()
+    // Label159, then Label188 to Label199: caption and figure of each of the
+    // six, in the order of app::Figure.
+    void overall(TForm3::Block& block)
     {
-        const report::OverallBlock n = report::kOverall;
-        hidden(n.heading, {{980, 32}, QStringLiteral("Общее")});
-        hidden(n.countCaption, {{980, 64}, QStringLiteral("Кол-во учащихся:"), 89});
-        hidden(n.count, {{1068, 88}, {}});
-        hidden(n.graded4And5Caption, {{980, 120}, QStringLiteral("Учащиеся на 4 и 5:"), 85});
-        hidden(n.graded4And5, {{1068, 136}, {}});
-        hidden(n.graded3Caption, {{980, 168}, QStringLiteral("Учащиеся на 3:"), 85});
-        hidden(n.graded3, {{1068, 184}, {}});
-        hidden(n.failingCaption, {{980, 216}, QStringLiteral("Неуспевающие:")});
-        hidden(n.failing, {{1116, 216}, {}});
-        // The second letter is a Latin "c", unlike the class blocks' captions.
-        hidden(n.successCaption, {{980, 248}, QStringLiteral("Уcпеваемость (%):")});
-        hidden(n.success, {{1140, 248}, {}});
-        hidden(n.qualityCaption, {{980, 280}, QStringLiteral("Качество (%):")});
-        hidden(n.quality, {{1100, 280}, {}});
+        const Place captions[app::kFigureCount] = {
+            {{980, 64}, QStringLiteral("Кол-во учащихся:"), 89},
+            {{980, 120}, QStringLiteral("Учащиеся на 4 и 5:"), 85},
+            {{980, 168}, QStringLiteral("Учащиеся на 3:"), 85},
+            {{980, 216}, QStringLiteral("Неуспевающие:")},
+            // The second letter is a Latin "c", unlike the class blocks' captions.
+            {{980, 248}, QStringLiteral("Уcпеваемость (%):")},
+            {{980, 280}, QStringLiteral("Качество (%):")},
+        };
+        const QPoint figures[app::kFigureCount] = {{1068, 88},  {1068, 136}, {1068, 184},
+                                                   {1116, 216}, {1140, 248}, {1100, 280}};
+        block.title = hidden(159, {{980, 32}, QStringLiteral("Общее")});
+        int number = 188;
+        for (std::size_t f = 0; f < app::kFigureCount; ++f) {
+            block.captions[f] = hidden(number++, captions[f]);
+            block.figures[f] = hidden(number++, {figures[f], {}});
+        }
     }
 
 private:
-    void heading(int number, const Place& place) { add(number, place, {}, heading_); }
+    Label* heading(int number, const Place& place) { return add(number, place, {}, heading_); }
 
-    void hidden(int number, const Place& place, QPoint origin = {})
+    Label* hidden(int number, const Place& place, QPoint origin = {})
     {
-        add(number, place, origin, block_)->hide();
+        Label* label = add(number, place, origin, block_);
+        label->hide();
+        return label;
     }
 
     Label* add(int number, const Place& place, QPoint origin, const QFont& font)
@@ -144,34 +167,98 @@ private:
     QFont block_;
 };
 
+void setShown(const TForm3::Block& block, bool shown)
+{
+    block.title->setVisible(shown);
+    for (std::size_t f = 0; f < app::kFigureCount; ++f) {
+        block.captions[f]->setVisible(shown);
+        block.figures[f]->setVisible(shown);
+    }
+}
+
+bool isShown(const TForm3::Block& block)
+{
+    const auto shown = [](const Label* label) { return !label->isHidden(); };
+    return shown(block.title) && std::all_of(block.captions.begin(), block.captions.end(), shown) &&
+        std::all_of(block.figures.begin(), block.figures.end(), shown);
+}
+
 }  // namespace
 
 TForm3::TForm3()
-    : FormBase({QStringLiteral("Form3"),
-                QStringLiteral("Результат работы"),
-                QRect(99, 112, 928, 614),
-                {QStringLiteral("Инструкция"), QStringLiteral("О программе"),
-                 QStringLiteral("В начало")},
-                app::OnClose::EndProgram})
+    : ResultsWindow({QStringLiteral("Form3"),
+                     QStringLiteral("Результат работы"),
+                     QRect(99, 112, 928, 614),
+                     {QStringLiteral("Инструкция"), QStringLiteral("О программе"),
+                      QStringLiteral("В начало")},
+                     // Closing it ends the program: the welcome window is hidden
+                     // while this one is up, so no window would be left to go on.
+                     app::OnClose::EndProgram})
 {
     // Created in painting order: a later label covers an earlier one.
     Builder build(client());
-    build.blockMain(1);
-    build.header();
+    build.blockMain(1, blocks_[0]);
+    std::tie(subject_, teacher_) = build.header();
     for (int slot = 2; slot <= 12; ++slot)
-        build.blockMain(slot);
+        build.blockMain(slot, blocks_[slot - 1]);
     for (int slot = 1; slot <= 12; ++slot)
-        build.blockGraded3(slot);
-    for (int slot = 13; slot <= report::kSlotCount; ++slot)
-        build.blockMain(slot);
-    for (int slot = 13; slot <= report::kSlotCount; ++slot)
-        build.blockGraded3(slot);
-    build.overall();
+        build.blockGraded3(slot, blocks_[slot - 1]);
+    for (int slot = 13; slot <= app::kSlotCount; ++slot)
+        build.blockMain(slot, blocks_[slot - 1]);
+    for (int slot = 13; slot <= app::kSlotCount; ++slot)
+        build.blockGraded3(slot, blocks_[slot - 1]);
+    build.overall(overall_);
+    // Nothing else here takes the focus: the keys scroll the report itself.
+    scrollByKeyboard(QStringLiteral("Отчет"));
 
     onMenuItem(QStringLiteral("N1"), [this] { N1Click(); });
     onMenuItem(QStringLiteral("N2"), [this] { N2Click(); });
     onMenuItem(QStringLiteral("N3"), [this] { N3Click(); });
 }
+
+void TForm3::setHeader(const QString& subject, const QString& teacher)
+{
+    subject_->setCaption(subject);
+    teacher_->setCaption(teacher);
+}
+
+QString TForm3::subject() const { return subject_->caption(); }
+
+QString TForm3::teacher() const { return teacher_->caption(); }
+
+void TForm3::showBlocks(int classes)
+{
+    // A report shows exactly the blocks it computes, so nothing of a larger
+    // earlier report is left beside it.
+    for (int slot = 1; slot <= app::kSlotCount; ++slot)
+        setShown(block(slot), slot <= classes);
+    setShown(overall_, classes >= 2);
+}
+
+bool TForm3::blockShown(int slot) const { return isShown(block(slot)); }
+
+bool TForm3::overallShown() const { return isShown(overall_); }
+
+void TForm3::writeFigure(int slot, Figure figure, const QString& text)
+{
+    block(slot).figures[at(figure)]->setCaption(text);
+}
+
+QString TForm3::figure(int slot, Figure figure) const
+{
+    return block(slot).figures[at(figure)]->caption();
+}
+
+void TForm3::writeClassName(int slot, const QString& name) { block(slot).title->setCaption(name); }
+
+QString TForm3::className(int slot) const { return block(slot).title->caption(); }
+
+void TForm3::writeOverall(Figure figure, const QString& text)
+{
+    overall_.figures[at(figure)]->setCaption(text);
+}
+
+QString TForm3::overall(Figure figure) const { return overall_.figures[at(figure)]->caption(); }
 
 void TForm3::N1Click() { app::showWindow(Form4); }
 

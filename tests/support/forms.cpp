@@ -1,12 +1,7 @@
 #include "forms.h"
 
 #include "app/navigation.h"
-#include "app/startup.h"
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
-#include "windows/Unit5.h"
+#include "windows/windowset.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,21 +13,14 @@ namespace testing_support {
 void FormsTest::SetUp()
 {
     guard_ = std::make_unique<ModalGuard>();
-    app::createForm<TForm1>(Form1);
-    app::createForm<TForm2>(Form2);
-    app::createForm<TForm3>(Form3);
-    app::createForm<TForm4>(Form4);
-    app::createForm<TForm5>(Form5);
+    createWindows();
     app::showWindow(Form1);
     QApplication::processEvents();
 }
 
 void FormsTest::TearDown()
 {
-    for (app::FormBase** form : {&Form5, &Form4, &Form3, &Form2, &Form1}) {
-        delete *form;
-        *form = nullptr;
-    }
+    destroyWindows();
     QApplication::processEvents();
     guard_.reset();
 }
@@ -74,10 +62,12 @@ void FormsTest::type(QWidget* widget, const QString& text)
     QApplication::processEvents();
 }
 
+std::array<app::FormBase*, 3> FormsTest::mainWindows() { return {Form1, Form2, Form3}; }
+
 QStringList FormsTest::visibleMainWindows()
 {
     QStringList names;
-    for (app::FormBase* form : {Form1, Form2, Form3})
+    for (const app::FormBase* form : mainWindows())
         if (form->isVisible())
             names << form->objectName();
     return names;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 namespace testing_support {
@@ -28,7 +29,9 @@ protected:
     // Types text as key presses, Cyrillic included.
     static void type(QWidget* widget, const QString& text);
 
-    // Names of the welcome, data-entry and results windows now visible.
+    // The welcome, data-entry and results windows, and the names of those
+    // now visible.
+    static std::array<app::FormBase*, 3> mainWindows();
     static QStringList visibleMainWindows();
 
 private:

@@ -9,7 +9,7 @@ namespace testing_support {
 namespace {
 
 std::vector<SeenBox>* collecting = nullptr;
-QTimer* watcher = nullptr;
+int watchers = 0;  // live guards and running collections
 
 void dismissModal()
 {
@@ -31,39 +31,44 @@ void dismissModal()
     box->done(QMessageBox::Ok);
 }
 
+// Polls for a modal box while anyone watches; made once, on first use.
+QTimer& poller()
+{
+    static QTimer* const timer = [] {
+        auto* made = new QTimer(QCoreApplication::instance());
+        made->setInterval(5);
+        QObject::connect(made, &QTimer::timeout, &dismissModal);
+        return made;
+    }();
+    return *timer;
+}
+
+void startWatching()
+{
+    if (watchers++ == 0)
+        poller().start();
+}
+
+void stopWatching()
+{
+    if (--watchers == 0)
+        poller().stop();
+}
+
 }  // namespace
 
-ModalGuard::ModalGuard()
-{
-    watcher = new QTimer;
-    watcher->setInterval(5);
-    QObject::connect(watcher, &QTimer::timeout, &dismissModal);
-    watcher->start();
-}
+ModalGuard::ModalGuard() { startWatching(); }
 
-ModalGuard::~ModalGuard()
-{
-    delete watcher;
-    watcher = nullptr;
-}
+ModalGuard::~ModalGuard() { stopWatching(); }
 
 std::vector<SeenBox> collectBoxes(const std::function<void()>& action)
 {
     std::vector<SeenBox> seen;
     std::vector<SeenBox>* outer = collecting;
     collecting = &seen;
-    const bool ownTimer = watcher == nullptr;
-    if (ownTimer) {
-        watcher = new QTimer;
-        watcher->setInterval(5);
-        QObject::connect(watcher, &QTimer::timeout, &dismissModal);
-        watcher->start();
-    }
+    startWatching();
     action();
-    if (ownTimer) {
-        delete watcher;
-        watcher = nullptr;
-    }
+    stopWatching();
     collecting = outer;
     return seen;
 }

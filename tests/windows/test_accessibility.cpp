@@ -57,7 +57,7 @@ TEST_F(AccessibilityTest, TheOtherWindowsHaveNoUnnamedControls)
     EXPECT_EQ(objectNames(accessibleControls(Form5)), "");
     for (QWidget* w : accessibleControls(Form3))
         EXPECT_EQ(w, Form3->scrollArea()) << w->objectName().toStdString();
-    for (app::FormBase* form : {Form3, Form4, Form5})
+    for (app::FormBase* form : std::initializer_list<app::FormBase*> {Form3, Form4, Form5})
         EXPECT_EQ(problems(form), "") << form->objectName().toStdString();
 }
 

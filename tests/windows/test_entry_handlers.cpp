@@ -47,9 +47,17 @@ TEST_F(HandlersTest, CountShowsAfterEveryKeyOnTheTrackBarAndNotBefore)
         int position;
     };
     // Left at 1 leaves the position where it was and still reports.
-    const Step steps[] = {{Qt::Key_Left, 1},     {Qt::Key_Right, 2}, {Qt::Key_PageUp, 4},
-                          {Qt::Key_PageDown, 2}, {Qt::Key_End, 14},  {Qt::Key_Right, 14},
-                          {Qt::Key_Home, 1}};
+    // clang-format off
+    const Step steps[] = {
+        {Qt::Key_Left,     1},
+        {Qt::Key_Right,    2},
+        {Qt::Key_PageUp,   4},
+        {Qt::Key_PageDown, 2},
+        {Qt::Key_End,      14},
+        {Qt::Key_Right,    14},
+        {Qt::Key_Home,     1},
+    };
+    // clang-format on
     trackBar()->setFocus();
     for (const Step& step : steps) {
         QTest::keyClick(trackBar(), step.key);
@@ -186,10 +194,16 @@ TEST_F(HandlersTest, ItemIndexFollowsTheTypedText)
         int index;
     };
     // Those that name no class first: a reveal cannot be taken back.
+    // clang-format off
     const Case cases[] = {
-        {"", "", -1},          {"12в", "12в", -1},     {"5а класс ", "5а класс ", -1},
-        {"7б", "7б класс", 5}, {"1", "10а класс", 10}, {"11Б", "11Б класс", 13},
+        {"",          "",          -1},
+        {"12в",       "12в",       -1},
+        {"5а класс ", "5а класс ", -1},
+        {"7б",        "7б класс",  5},
+        {"1",         "10а класс", 10},
+        {"11Б",       "11Б класс", 13},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         classes->clearEditText();

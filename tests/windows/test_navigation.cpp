@@ -1,6 +1,6 @@
 #include "app/navigation.h"
-#include "report/slots.h"
 #include "support/forms.h"
+#include "support/numbering.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,7 +86,7 @@ TEST_F(NavigationTest, WelcomeDataEntryResultsAndBack)
     click(button(Form1, 1));
     for (int n : {1, 2, 7, 14}) {
         chooseClassCount(n);
-        click(button(Form2, report::navigationPair(n).back));
+        click(button(Form2, testing_support::backButton(n)));
         EXPECT_EQ(visibleMainWindows(), QStringList {"Form1"}) << n;
         click(button(Form1, 1));
         EXPECT_EQ(visibleMainWindows(), QStringList {"Form2"}) << n;

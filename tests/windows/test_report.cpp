@@ -2,16 +2,21 @@
 // keys on the track bar, classes chosen from the lists, counts typed, "Далее".
 #include "entry_fixture.h"
 #include "report/numbers.h"
-#include "report/slots.h"
+#include "support/numbering.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <string_view>
 #include <vector>
 
 namespace {
+
+using app::Figure;
+using namespace testing_support;
 
 struct ClassRow {
     int k;               // class chosen, -1 for none
@@ -88,13 +93,13 @@ protected:
             chooseClass(i, row.k < 0 ? 0 : row.k);
             click(button(Form2, i + 1));
             for (int j = 0; j < 5; ++j)
-                retype(edit(Form2, report::entrySlot(i).firstField + j), row.fields[j]);
+                retype(edit(Form2, entryField(i, j + 1)), row.fields[j]);
             if (row.k < 0)
                 retype(list(i)->lineEdit(), QString());
         }
     }
 
-    static QPushButton* next(int n) { return button(Form2, report::navigationPair(n).next); }
+    static QPushButton* next(int n) { return button(Form2, nextButton(n)); }
 
     // "Далее" of class count n; the error boxes it raised, by their text.
     static QStringList build(int n)
@@ -109,17 +114,19 @@ protected:
 
     static Block block(int slot)
     {
-        const report::ResultSlot s = report::resultSlot(slot);
-        return {text(s.name),    text(s.count),       text(s.success), text(s.failing),
-                text(s.quality), text(s.graded4And5), text(s.graded3)};
+        const auto figure = [slot](Figure f) { return text(figureLabel(slot, f)); };
+        return {text(nameLabel(slot)),   figure(Figure::Count),   figure(Figure::Success),
+                figure(Figure::Failing), figure(Figure::Quality), figure(Figure::Graded4And5),
+                figure(Figure::Graded3)};
     }
 
     // Count, 4-and-5, graded 3, failing, success, quality of the overall block.
     static QStringList overall()
     {
-        const report::OverallBlock& b = report::kOverall;
-        return {text(b.count),   text(b.graded4And5), text(b.graded3),
-                text(b.failing), text(b.success),     text(b.quality)};
+        QStringList texts;
+        for (int f = 0; f < app::kFigureCount; ++f)
+            texts << text(overallLabel(Figure(f)));
+        return texts;
     }
 
     static bool allShown(const std::array<int, 13>& labels)
@@ -127,11 +134,8 @@ protected:
         return std::none_of(labels.begin(), labels.end(),
                             [](int number) { return Form3->label(number)->isHidden(); });
     }
-    static bool blockShown(int slot)
-    {
-        return allShown(report::labelsOf(report::resultSlot(slot)));
-    }
-    static bool overallShown() { return allShown(report::labelsOf(report::kOverall)); }
+    static bool blockShown(int slot) { return allShown(blockLabels(slot)); }
+    static bool overallShown() { return allShown(overallBlockLabels()); }
 
     // Back from the results window to the data-entry window.
     static void backToEntry()
@@ -155,7 +159,7 @@ TEST_F(ReportTest, TypicalRoadForThreeClasses)
     EXPECT_EQ(block(2), (Block {"6б класс", "20", "80", "4", "50", "10", "6"}));
     EXPECT_EQ(block(3), (Block {"11б класс", "30", "93", "2", "73", "22", "6"}));
     EXPECT_EQ(overall(), (QStringList {"75", "47", "19", "9", "87", "61"}));
-    for (int slot = 1; slot <= report::kSlotCount; ++slot)
+    for (int slot = 1; slot <= app::kSlotCount; ++slot)
         EXPECT_EQ(blockShown(slot), slot <= 3) << slot;
     EXPECT_TRUE(overallShown());
 }
@@ -219,57 +223,72 @@ struct Failure {
     QStringList overall;
 };
 
-TEST_F(ReportTest, FirstFailureStopsTheReportWithEarlierWritesKept)
+void PrintTo(const Failure& f, std::ostream* out) { *out << f.what; }
+
+std::string failureName(const testing::TestParamInfo<Failure>& info)
 {
-    const Failure failures[] = {
-        {"count of zero",
-         {{0, {"0", "1", "2", "3", "4"}}},
-         "Floating point division by zero.",
-         {{"", "0", "", "", "", "", ""}},
-         {"", "", "", "", "", ""}},
-        {"zero pupils and zero failing",
-         {{0, {"0", "1", "2", "3", "0"}}},
-         "Invalid floating point operation.",
-         {{"", "0", "", "", "", "", ""}},
-         {"", "", "", "", "", ""}},
-        {"not a number in field 1 of slot 2",
-         {{0, {"25", "5", "10", "7", "3"}}, {1, {"abc", "2", "8", "6", "4"}}},
-         "'abc' is not a valid floating point value.",
-         {{"5а класс", "25", "88", "3", "60", "15", ""}, {"", "abc", "", "", "", "", ""}},
-         {"", "", "", "", "", ""}},
-        {"graded 5 not a number",
-         {{0, {"25", "5", "10", "7", "3"}}, {1, {"20", "2.5", "8", "6", "4"}}},
-         "'2.5' is not a valid floating point value.",
-         {{"5а класс", "25", "88", "3", "60", "15", ""}, {"", "20", "80", "4", "", "", ""}},
-         {"", "", "", "", "", ""}},
-        {"slot 2's field 4 empty",
-         {{0, {"25", "5", "10", "7", "3"}}, {1, {"20", "2", "8", "", "4"}}},
-         "'' is not a valid floating point value.",
-         {{"5а класс", "25", "88", "3", "60", "15", "7"},
-          {"5б класс", "20", "80", "4", "50", "10", ""}},
-         {"45", "25", "", "", "", ""}},
-        {"a rate beyond the 64-bit range",
-         {{0, {"1", "0", "0", "0", "0"}}, {1, {"1", "0", "0", "0", "100000000000000000"}}},
-         "Invalid floating point operation.",
-         {{"5а класс", "1", "100", "0", "0", "0", ""}, {"", "1", "", "", "", "", ""}},
-         {"", "", "", "", "", ""}},
-    };
-    for (const Failure& f : failures) {
-        // A fresh set of windows for each, so that "kept" means empty.
-        TearDown();
-        SetUp();
-        enter(f.rows);
-        const int n = static_cast<int>(f.rows.size());
-        EXPECT_EQ(build(n), QStringList {f.message}) << f.what;
-        EXPECT_EQ(visibleMainWindows(), QStringList {"Form3"}) << f.what;
-        for (int slot = 1; slot <= n; ++slot) {
-            EXPECT_EQ(block(slot), f.blocks[slot - 1]) << f.what << " slot " << slot;
-            EXPECT_TRUE(blockShown(slot)) << f.what;
-        }
-        EXPECT_EQ(overall(), f.overall) << f.what;
-        EXPECT_EQ(overallShown(), n >= 2) << f.what;
-    }
+    std::string name;
+    for (const char c : std::string_view(info.param.what))
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+        else if (c == ' ' || c == '-')
+            name += '_';
+    return name;
 }
+
+const Failure kFailures[] = {
+    {"count of zero",
+     {{0, {"0", "1", "2", "3", "4"}}},
+     "Floating point division by zero.",
+     {{"", "0", "", "", "", "", ""}},
+     {"", "", "", "", "", ""}},
+    {"zero pupils and zero failing",
+     {{0, {"0", "1", "2", "3", "0"}}},
+     "Invalid floating point operation.",
+     {{"", "0", "", "", "", "", ""}},
+     {"", "", "", "", "", ""}},
+    {"not a number in field 1 of slot 2",
+     {{0, {"25", "5", "10", "7", "3"}}, {1, {"abc", "2", "8", "6", "4"}}},
+     "'abc' is not a valid floating point value.",
+     {{"5а класс", "25", "88", "3", "60", "15", ""}, {"", "abc", "", "", "", "", ""}},
+     {"", "", "", "", "", ""}},
+    {"graded 5 not a number",
+     {{0, {"25", "5", "10", "7", "3"}}, {1, {"20", "2.5", "8", "6", "4"}}},
+     "'2.5' is not a valid floating point value.",
+     {{"5а класс", "25", "88", "3", "60", "15", ""}, {"", "20", "80", "4", "", "", ""}},
+     {"", "", "", "", "", ""}},
+    {"slot 2's field 4 empty",
+     {{0, {"25", "5", "10", "7", "3"}}, {1, {"20", "2", "8", "", "4"}}},
+     "'' is not a valid floating point value.",
+     {{"5а класс", "25", "88", "3", "60", "15", "7"},
+      {"5б класс", "20", "80", "4", "50", "10", ""}},
+     {"45", "25", "", "", "", ""}},
+    {"a rate beyond the 64-bit range",
+     {{0, {"1", "0", "0", "0", "0"}}, {1, {"1", "0", "0", "0", "100000000000000000"}}},
+     "Invalid floating point operation.",
+     {{"5а класс", "1", "100", "0", "0", "0", ""}, {"", "1", "", "", "", "", ""}},
+     {"", "", "", "", "", ""}},
+};
+
+// Each case on a fresh set of windows, so that "kept" means empty.
+class ReportFailureTest : public ReportTest, public testing::WithParamInterface<Failure> { };
+
+TEST_P(ReportFailureTest, FirstFailureStopsTheReportWithEarlierWritesKept)
+{
+    const Failure& f = GetParam();
+    enter(f.rows);
+    const int n = static_cast<int>(f.rows.size());
+    EXPECT_EQ(build(n), QStringList {f.message}) << f.what;
+    EXPECT_EQ(visibleMainWindows(), QStringList {"Form3"}) << f.what;
+    for (int slot = 1; slot <= n; ++slot) {
+        EXPECT_EQ(block(slot), f.blocks[slot - 1]) << f.what << " slot " << slot;
+        EXPECT_TRUE(blockShown(slot)) << f.what;
+    }
+    EXPECT_EQ(overall(), f.overall) << f.what;
+    EXPECT_EQ(overallShown(), n >= 2) << f.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, ReportFailureTest, testing::ValuesIn(kFailures), failureName);
 
 TEST_F(ReportTest, SlotNeverFilledFailsOnItsEmptyCount)
 {
@@ -352,7 +371,7 @@ TEST_F(ReportTest, DaleeBelongsToItsCountNotToTheTrackBar)
 TEST_F(ReportTest, FourteenClasses)
 {
     std::vector<ClassRow> rows;
-    for (int k = 0; k < report::kClassCount; ++k)
+    for (int k = 0; k < kClassCount; ++k)
         rows.push_back({k, {QString::number(20 + k), "5", "5", "5", QString::number(k % 3)}});
     enter(rows);
     EXPECT_TRUE(build(14).isEmpty());
@@ -382,6 +401,45 @@ TEST_F(ReportTest, CorrectionRoadKeepsEveryEntry)
     EXPECT_TRUE(build(2).isEmpty());
     EXPECT_EQ(block(2).success, "100");
     EXPECT_EQ(overall()[3], "3");
+}
+
+// Every slot is read from its own list and fields: a text of its own in each
+// copied field and a class of its own in each list.
+TEST_F(ReportTest, EachSlotIsReadFromItsOwnListAndFields)
+{
+    applyClassCount(14);
+    for (int slot = 1; slot <= app::kSlotCount; ++slot) {
+        list(slot)->setCurrentIndex(kClassCount - slot);
+        const QStringList fields = {QString::number(20 + slot), "1", "2",
+                                    QString::number(100 + slot), QString::number(slot % 5)};
+        for (int j = 1; j <= 5; ++j)
+            edit(Form2, entryField(slot, j))->setText(fields[j - 1]);
+    }
+    EXPECT_TRUE(build(14).isEmpty());
+    for (int slot = 1; slot <= app::kSlotCount; ++slot) {
+        const Block b = block(slot);
+        EXPECT_EQ(b.name, Form2->label(72 + kClassCount - slot)->caption()) << slot;
+        EXPECT_EQ(b.count, QString::number(20 + slot)) << slot;
+        EXPECT_EQ(b.failing, QString::number(slot % 5)) << slot;
+        EXPECT_EQ(b.graded45, "3") << slot;
+        EXPECT_EQ(b.graded3, QString::number(100 + slot)) << slot;
+    }
+}
+
+TEST_F(ReportTest, EachNextBuildsTheReportForItsOwnCount)
+{
+    for (int slot = 1; slot <= app::kSlotCount; ++slot)
+        for (int j = 1; j <= 5; ++j)
+            edit(Form2, entryField(slot, j))->setText("1");
+    for (int n = 1; n <= app::kSlotCount; ++n) {
+        applyClassCount(n);
+        EXPECT_TRUE(build(n).isEmpty()) << n;
+        for (int slot = 1; slot <= app::kSlotCount; ++slot)
+            EXPECT_EQ(blockShown(slot), slot <= n) << n << " " << slot;
+        EXPECT_EQ(overallShown(), n >= 2) << n;
+        EXPECT_EQ(overall()[0], n >= 2 ? QString::number(n) : QString()) << n;
+        backToEntry();
+    }
 }
 
 }  // namespace

@@ -16,7 +16,6 @@ protected:
     void SetUp() override
     {
         FormsTest::SetUp();
-        Form3->scrollByKeyboard(QStringLiteral("Отчет"));
         // The largest report: every block and the overall block shown.
         for (auto* label : Form3->client()->findChildren<app::Label*>())
             label->show();

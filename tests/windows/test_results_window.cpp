@@ -1,12 +1,15 @@
 #include "app/label.h"
 #include "app/navigation.h"
 #include "support/forms.h"
+#include "support/numbering.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+
+#include <set>
 
 using testing_support::FormsTest;
 
@@ -76,15 +79,24 @@ TEST_F(ResultsWindowTest, EveryClassBlockStandsWhereItsSlotPutsIt)
         QPoint origin;
         int caption45Wrap, value45Left, failingLeft, lastRowsLower;
     };
+    // clang-format off
     const Slot table[] = {
-        {1, 1, 160, {24, 48}, 85, 88, 136, 8},      {2, 12, 162, {256, 48}, 90, 96, 136, 0},
-        {3, 23, 164, {488, 48}, 85, 88, 136, 0},    {4, 34, 166, {720, 48}, 85, 88, 136, 0},
-        {5, 45, 168, {24, 344}, 90, 88, 136, 0},    {6, 56, 170, {256, 344}, 85, 88, 136, 0},
-        {7, 67, 172, {488, 344}, 90, 88, 136, 0},   {8, 78, 174, {720, 344}, 90, 96, 136, 0},
-        {9, 89, 176, {24, 640}, 90, 96, 136, 0},    {10, 100, 178, {256, 640}, 85, 88, 136, 0},
-        {11, 111, 180, {488, 640}, 85, 88, 136, 0}, {12, 122, 182, {720, 640}, 90, 96, 137, 0},
-        {13, 133, 184, {24, 936}, 90, 96, 136, 0},  {14, 144, 186, {256, 936}, 90, 96, 136, 0},
+        {1,  1,   160, {24, 48},   85, 88, 136, 8},
+        {2,  12,  162, {256, 48},  90, 96, 136, 0},
+        {3,  23,  164, {488, 48},  85, 88, 136, 0},
+        {4,  34,  166, {720, 48},  85, 88, 136, 0},
+        {5,  45,  168, {24, 344},  90, 88, 136, 0},
+        {6,  56,  170, {256, 344}, 85, 88, 136, 0},
+        {7,  67,  172, {488, 344}, 90, 88, 136, 0},
+        {8,  78,  174, {720, 344}, 90, 96, 136, 0},
+        {9,  89,  176, {24, 640},  90, 96, 136, 0},
+        {10, 100, 178, {256, 640}, 85, 88, 136, 0},
+        {11, 111, 180, {488, 640}, 85, 88, 136, 0},
+        {12, 122, 182, {720, 640}, 90, 96, 137, 0},
+        {13, 133, 184, {24, 936},  90, 96, 136, 0},
+        {14, 144, 186, {256, 936}, 90, 96, 136, 0},
     };
+    // clang-format on
     for (const Slot& s : table) {
         SCOPED_TRACE(testing::Message() << "slot " << s.slot);
         for (int r = 0; r < 11; ++r) {
@@ -112,15 +124,23 @@ TEST_F(ResultsWindowTest, EveryClassBlockStandsWhereItsSlotPutsIt)
 
 TEST_F(ResultsWindowTest, OverallBlockHasFixedPlaces)
 {
+    // clang-format off
     const std::tuple<int, const char*, QPoint, int> places[] = {
-        {159, "Общее", {980, 32}, 0}, {188, "Кол-во учащихся:", {980, 64}, 89},
-        {189, "", {1068, 88}, 0},     {190, "Учащиеся на 4 и 5:", {980, 120}, 85},
-        {191, "", {1068, 136}, 0},    {192, "Учащиеся на 3:", {980, 168}, 85},
-        {193, "", {1068, 184}, 0},    {194, "Неуспевающие:", {980, 216}, 0},
-        {195, "", {1116, 216}, 0},    {196, "Уcпеваемость (%):", {980, 248}, 0},
-        {197, "", {1140, 248}, 0},    {198, "Качество (%):", {980, 280}, 0},
-        {199, "", {1100, 280}, 0},
+        {159, "Общее",              {980, 32},   0},
+        {188, "Кол-во учащихся:",   {980, 64},   89},
+        {189, "",                   {1068, 88},  0},
+        {190, "Учащиеся на 4 и 5:", {980, 120},  85},
+        {191, "",                   {1068, 136}, 0},
+        {192, "Учащиеся на 3:",     {980, 168},  85},
+        {193, "",                   {1068, 184}, 0},
+        {194, "Неуспевающие:",      {980, 216},  0},
+        {195, "",                   {1116, 216}, 0},
+        {196, "Уcпеваемость (%):",  {980, 248},  0},
+        {197, "",                   {1140, 248}, 0},
+        {198, "Качество (%):",      {980, 280},  0},
+        {199, "",                   {1100, 280}, 0},
     };
+    // clang-format on
     for (const auto& [number, caption, at, wrap] : places)
         expectPlace(number, at, QString::fromUtf8(caption), wrap);
 
@@ -250,6 +270,77 @@ TEST_F(ResultsWindowTest, TextWrittenWhileHiddenCountsOnceShown)
     EXPECT_EQ(scrollRange().width(), label(158)->geometry().right() + 1);
     EXPECT_GT(scrollRange().width(), Form3->scrollArea()->viewport()->width());
     EXPECT_TRUE(Form3->scrollArea()->horizontalScrollBar()->isVisible());
+}
+
+// What the other windows write and read through the window's interface
+// lands in, and comes from, the labels that the design's numbering names.
+TEST_F(ResultsWindowTest, InterfaceReachesTheLabelsTheNumberingNames)
+{
+    using app::Figure;
+    using namespace testing_support;
+    const auto text = [](int slot, int f) { return QStringLiteral("%1.%2").arg(slot).arg(f); };
+    Form3->setHeader(QStringLiteral("Физика"), QStringLiteral("Петров"));
+    for (int slot = 1; slot <= app::kSlotCount; ++slot) {
+        Form3->writeClassName(slot, QStringLiteral("name %1").arg(slot));
+        for (int f = 0; f < app::kFigureCount; ++f)
+            Form3->writeFigure(slot, Figure(f), text(slot, f));
+    }
+    for (int f = 0; f < app::kFigureCount; ++f)
+        Form3->writeOverall(Figure(f), text(0, f));
+
+    for (int slot = 1; slot <= app::kSlotCount; ++slot) {
+        EXPECT_EQ(label(nameLabel(slot))->caption(), QStringLiteral("name %1").arg(slot));
+        EXPECT_EQ(Form3->className(slot), QStringLiteral("name %1").arg(slot));
+        for (int f = 0; f < app::kFigureCount; ++f) {
+            EXPECT_EQ(label(figureLabel(slot, Figure(f)))->caption(), text(slot, f));
+            EXPECT_EQ(Form3->figure(slot, Figure(f)), text(slot, f));
+        }
+    }
+    for (int f = 0; f < app::kFigureCount; ++f) {
+        EXPECT_EQ(label(overallLabel(Figure(f)))->caption(), text(0, f));
+        EXPECT_EQ(Form3->overall(Figure(f)), text(0, f));
+    }
+    // The same, by the numbers of the design's tables.
+    // clang-format off
+    const std::pair<int, const char*> named[] = {
+        {156, "Физика"}, {158, "Петров"},
+        {1, "name 1"}, {3, "1.0"}, {11, "1.1"}, {161, "1.2"}, {7, "1.3"}, {5, "1.4"}, {9, "1.5"},
+        {25, "3.0"}, {165, "3.2"},
+        {144, "name 14"}, {154, "14.1"}, {187, "14.2"},
+        {189, "0.0"}, {191, "0.1"}, {193, "0.2"}, {195, "0.3"}, {197, "0.4"}, {199, "0.5"},
+    };
+    // clang-format on
+    for (const auto& [number, caption] : named)
+        EXPECT_EQ(label(number)->caption(), QString::fromUtf8(caption)) << number;
+    EXPECT_EQ(Form3->subject(), "Физика");
+    EXPECT_EQ(Form3->teacher(), "Петров");
+}
+
+TEST_F(ResultsWindowTest, ShowBlocksShowsExactlyTheBlocksOfItsCount)
+{
+    using namespace testing_support;
+    for (const int classes : {3, 14, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << classes << " classes");
+        Form3->showBlocks(classes);
+        std::set<int> shown {155, 156, 157, 158};
+        for (int slot = 1; slot <= classes; ++slot)
+            for (const int number : blockLabels(slot))
+                shown.insert(number);
+        if (classes >= 2)
+            for (const int number : overallBlockLabels())
+                shown.insert(number);
+        for (int number = 1; number <= 199; ++number)
+            EXPECT_EQ(!label(number)->isHidden(), shown.count(number) > 0) << number;
+        for (int slot = 1; slot <= app::kSlotCount; ++slot)
+            EXPECT_EQ(Form3->blockShown(slot), slot <= classes) << slot;
+        EXPECT_EQ(Form3->overallShown(), classes >= 2);
+    }
+    // By the design's numbers: three classes end at Label33 and Label165.
+    Form3->showBlocks(3);
+    EXPECT_FALSE(label(33)->isHidden());
+    EXPECT_TRUE(label(34)->isHidden());
+    EXPECT_FALSE(label(165)->isHidden());
+    EXPECT_TRUE(label(166)->isHidden());
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 // could not have written.
 #include "app/title.h"
 #include "report/numbers.h"
-#include "report/slots.h"
 #include "support/forms.h"
+#include "support/numbering.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -37,7 +37,7 @@ protected:
 
     static app::FormBase* activeMainWindow()
     {
-        for (app::FormBase* form : {Form1, Form2, Form3})
+        for (app::FormBase* form : mainWindows())
             if (form->isVisible())
                 return form;
         return nullptr;
@@ -176,14 +176,14 @@ protected:
     // The labels whose texts are computed by the number rules.
     static QList<int> computedLabels()
     {
+        using app::Figure;
+        using testing_support::figureLabel;
         QList<int> numbers;
-        for (int i = 1; i <= report::kSlotCount; ++i) {
-            const report::ResultSlot slot = report::resultSlot(i);
-            numbers << slot.success << slot.quality << slot.graded4And5;
-        }
-        const report::OverallBlock& all = report::kOverall;
-        numbers << all.count << all.graded4And5 << all.graded3 << all.failing << all.success
-                << all.quality;
+        for (int i = 1; i <= app::kSlotCount; ++i)
+            numbers << figureLabel(i, Figure::Success) << figureLabel(i, Figure::Quality)
+                    << figureLabel(i, Figure::Graded4And5);
+        for (int f = 0; f < app::kFigureCount; ++f)
+            numbers << testing_support::overallLabel(Figure(f));
         return numbers;
     }
 };
