@@ -52,7 +52,7 @@ build_packages=(cmake make g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev fon
 package_packages=(librsvg2-bin dpkg-dev file)
 # The tests also read saved PDFs back as text with pdftotext, and validate the
 # desktop entry and the metainfo.
-test_packages=(libgtest-dev poppler-utils desktop-file-utils appstream)
+test_packages=(libgtest-dev libbenchmark-dev poppler-utils desktop-file-utils appstream)
 
 # Tracked C++ files that clang-format would change; prints them, fails if any.
 check_format() {

@@ -1,0 +1,164 @@
+// The report handler for 1 and 14 classes, in-process, with the two things it
+// is made of timed beside it: the window switch it begins with, and its work
+// floor (the same class figures and overall sums written into plain labels).
+#include "app/forms.h"
+#include "app/label.h"
+#include "app/navigation.h"
+#include "app/startup.h"
+#include "report/arith.h"
+#include "report/figures.h"
+#include "report/numbers.h"
+#include "windows/Unit2.h"
+#include "windows/windowset.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Typical counts: pupils, graded 5, graded 4, graded 3, failing.
+const std::array<const char*, 5> kCounts {"25", "5", "10", "7", "3"};
+
+void fillEntryWindow()
+{
+    for (int slot = 1; slot <= 14; ++slot) {
+        Form2->findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(slot))
+            ->setCurrentIndex(slot - 1);
+        for (int j = 0; j < 5; ++j)
+            Form2->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(5 * slot - 4 + j))
+                ->setText(QString::fromLatin1(kCounts[j]));
+    }
+}
+
+// Back to where a teacher presses "Далее": the data-entry window up.
+void backToEntry()
+{
+    app::showWindow(Form2);
+    app::hideWindow(Form3);
+    QApplication::processEvents();
+}
+
+// "Далее" of one class or of fourteen.
+void pressNext(int classes)
+{
+    auto* entry = static_cast<TForm2*>(Form2);
+    classes == 1 ? entry->Button16Click() : entry->Button42Click();
+}
+
+void reportHandler(benchmark::State& state)
+{
+    const int classes = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        backToEntry();
+        state.ResumeTiming();
+        pressNext(classes);
+    }
+}
+
+// The switch alone, with the results window showing what the handler for the
+// same count leaves on it, since showing a window costs by its visible labels.
+void windowSwitch(benchmark::State& state)
+{
+    pressNext(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        backToEntry();
+        state.ResumeTiming();
+        app::showWindow(Form3);
+        app::hideWindow(Form2);
+    }
+}
+
+// What the report must do at the least: the class figures of each slot, its
+// name and graded-3 value, and the overall sums and means, written into
+// labels that a plain window holds directly.
+class Floor {
+public:
+    explicit Floor(int classes) : classes_(classes)
+    {
+        window_.resize(928, 614);
+        for (int i = 0; i < 7 * classes + 6; ++i)
+            labels_.push_back(new app::Label(&window_, QStringLiteral("L%1").arg(i),
+                                             {8 * (i % 100), 20 * (i / 100)}, window_.font()));
+        window_.show();
+        QApplication::processEvents();
+    }
+
+    void run()
+    {
+        const auto field = [](int j) { return [j] { return std::string(kCounts[j]); }; };
+        const auto sink = [this](int i) {
+            return [label = labels_[i]](const std::string& text) {
+                label->setCaption(QString::fromStdString(text));
+            };
+        };
+        for (int slot = 0; slot < classes_; ++slot) {
+            const int b = 7 * slot;
+            report::classFigures({field(0), field(1), field(2), field(4)},
+                                 {sink(b), sink(b + 1), sink(b + 2), sink(b + 3), sink(b + 4)});
+            labels_[b + 5]->setCaption(QStringLiteral("5а класс"));
+        }
+        for (int slot = 0; slot < classes_; ++slot)
+            labels_[7 * slot + 6]->setCaption(QString::fromLatin1(kCounts[3]));
+        if (classes_ < 2)
+            return;
+        const int overall = 7 * classes_;
+        const int figures[6] = {0, 4, 6, 2, 1, 3};  // count, 4 and 5, 3, failing, success, quality
+        for (int f = 0; f < 6; ++f) {
+            report::Extended total = 0;
+            for (int slot = 0; slot < classes_; ++slot) {
+                const report::Extended value =
+                    report::parseNumber(labels_[7 * slot + figures[f]]->caption().toStdString());
+                total = slot == 0 ? value : report::add(total, value);
+            }
+            const std::string text =
+                f < 4 ? report::formatNumber(total) : report::meanRate(total, classes_);
+            labels_[overall + f]->setCaption(QString::fromStdString(text));
+        }
+    }
+
+private:
+    int classes_;
+    QWidget window_;
+    std::vector<app::Label*> labels_;
+};
+
+void workFloor(benchmark::State& state)
+{
+    Floor floor(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        floor.run();
+}
+
+BENCHMARK(reportHandler)->Arg(1)->Arg(14)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(windowSwitch)->Arg(1)->Arg(14)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(workFloor)->Arg(1)->Arg(14)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    report::setArithmeticMode();
+    QApplication application(argc, argv);
+    app::configureApplication(application);
+    report::setDecimalSeparator(",");
+    createWindows();
+    fillEntryWindow();
+    backToEntry();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    destroyWindows();
+    return 0;
+}
