@@ -8,13 +8,36 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionMenuItem>
 #include <QWindow>
 
 namespace app {
 
 namespace {
+
+// Alt gives the menu bar the keyboard, and the arrows move along its items;
+// but the usual style marks an item only while its menu is open, and these
+// items open none. So the item the keyboard is on is drawn as pressed while
+// the bar has the focus, which the mouse never gives it.
+class MenuBarStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && widget && widget->hasFocus() &&
+            (item->state & State_Selected)) {
+            QStyleOptionMenuItem chosen = *item;
+            chosen.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &chosen, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
 
 // Scrolls just far enough that [start, start + length) lies in the view.
 void bringIntoView(QScrollBar* bar, int start, int length, int extent)
@@ -39,6 +62,9 @@ FormBase::FormBase(const WindowDesign& design)
         QMenuBar* bar = menuBar();
         bar->setObjectName(QStringLiteral("MainMenu1"));
         bar->setNativeMenuBar(false);
+        auto* style = new MenuBarStyle;
+        style->setParent(bar);
+        bar->setStyle(style);
         for (int i = 0; i < design.menu.size(); ++i)
             bar->addAction(design.menu[i])->setObjectName(QStringLiteral("N%1").arg(i + 1));
     }

@@ -4,6 +4,7 @@
 #include "app/forms.h"
 #include "app/guard.h"
 #include "app/keypress.h"
+#include "app/namedlist.h"
 #include "app/navigation.h"
 #include "report/arith.h"
 #include "report/figures.h"
@@ -55,6 +56,25 @@ const QStringList& classNameList()
 }
 
 QFont entryFont() { return app::designFont(16, true); }
+
+// What a screen reader announces. Every slot repeats the same five captions,
+// so a field's name leads with its slot; the words are the captions', spelled
+// right. A button's name begins with its caption, so that what a sighted
+// helper reads out and what the reader says agree. A count is written
+// "классов: 3", which needs no agreement of noun and number and reads right
+// from 1 to 14.
+QString slotName(int i) { return QStringLiteral("Класс %1").arg(i); }
+
+const std::array<QString, 5>& fieldNames()
+{
+    static const std::array<QString, 5> names {
+        QStringLiteral("количество человек в классе"), QStringLiteral("учащихся на 5"),
+        QStringLiteral("учащихся на 4"), QStringLiteral("учащихся на 3"),
+        QStringLiteral("неуспевающих")};
+    return names;
+}
+
+QString classCount(int n) { return QStringLiteral(" (классов: %1)").arg(n); }
 
 // Top of slot i's list. Slot 13 was set 16 pixels lower than the step gives.
 int slotLine(int i) { return 112 + 120 * (i - 1) + (i >= 13 ? 16 : 0); }
@@ -171,11 +191,11 @@ private:
 // An editable list of the fourteen classes that completes what is typed.
 QComboBox* addClassList(QWidget* area, int i, const QRect& geometry)
 {
-    auto* list = new QComboBox(area);
+    auto* list = new app::NamedList(area);
+    list->setName(slotName(i));
     list->setObjectName(named("ComboBox", i));
     list->setFont(entryFont());
     list->setGeometry(geometry);
-    list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setMaxVisibleItems(8);
     list->addItems(classNameList());
@@ -288,8 +308,12 @@ void TForm2::buildHeader()
     secondPrompt_->hide();
     buildTrackBar();
     countDisplay_ = new Label(client(), QStringLiteral("Label86"), {760, 8}, entryFont());
+    countDisplay_->setAccessibleDescription(QStringLiteral("Выбранное количество классов"));
     countAdd_ = app::addButton(client(), QStringLiteral("Button43"), {664, 48, 91, 25},
                                QStringLiteral("Добавить"), entryFont());
+    countAdd_->setAccessibleName(QStringLiteral("Добавить классы"));
+    countAdd_->setAccessibleDescription(
+        QStringLiteral("Показывает списки классов по выбранному количеству"));
 }
 
 void TForm2::buildTrackBar()
@@ -303,6 +327,9 @@ void TForm2::buildTrackBar()
     trackBar_->setPageStep(2);
     trackBar_->setTickPosition(QSlider::TicksBelow);
     trackBar_->setTickInterval(1);
+    // Its value, the position, is read out after the name.
+    trackBar_->setAccessibleName(QStringLiteral("Количество классов"));
+    trackBar_->setAccessibleDescription(QStringLiteral("От 1 до 14, затем кнопка «Добавить»"));
     auto* thumb = new TrackBarStyle;
     thumb->setParent(this);
     trackBar_->setStyle(thumb);
@@ -316,6 +343,8 @@ void TForm2::buildSlot(int i)
     new WheelScrollsWindow(slot.list, scrollArea()->viewport());
     slot.add = app::addButton(client(), named("Button", i + 1), design.button,
                               QStringLiteral("Добавить"), entryFont(), false);
+    slot.add->setAccessibleName(QStringLiteral("Добавить класс %1").arg(i));
+    slot.add->setAccessibleDescription(QStringLiteral("Показывает поля класса %1").arg(i));
     for (int j = 0; j < 5; ++j) {
         const Caption& caption = design.captions[j];
         slot.captions[j] = new Label(client(), named("Label", firstOfSlot(i) + j), caption.at,
@@ -325,6 +354,7 @@ void TForm2::buildSlot(int i)
         slot.captions[j]->lower();
         slot.fields[j] = app::addEdit(client(), named("Edit", firstOfSlot(i) + j), design.fields[j],
                                       entryFont(), false);
+        slot.fields[j]->setAccessibleName(slotName(i) + QStringLiteral(": ") + fieldNames()[j]);
     }
 }
 
@@ -335,6 +365,13 @@ void TForm2::buildNavigationPair(int n)
                                QStringLiteral("Назад"), entryFont(), false);
     pair.next = app::addButton(client(), named("Button", nextButton(n)), nextGeometry(n),
                                QStringLiteral("Далее"), entryFont(), false);
+    // Only one pair shows at a time, but each is a control of its own: the
+    // count tells them apart, and tells the user how many slots are shown.
+    pair.back->setAccessibleName(QStringLiteral("Назад к началу") + classCount(n));
+    pair.back->setAccessibleDescription(
+        QStringLiteral("Возврат к окну ввода предмета и фамилии учителя"));
+    pair.next->setAccessibleName(QStringLiteral("Далее к отчету") + classCount(n));
+    pair.next->setAccessibleDescription(QStringLiteral("Составляет отчет по введенным данным"));
 }
 
 void TForm2::buildClassNames()

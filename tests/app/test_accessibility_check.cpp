@@ -36,6 +36,10 @@ TEST(AccessibilityCheckTest, FindsUnnamedAndSharedNamesAndNothingElse)
     slider->hide();
     auto* shown = add<QComboBox>(&window, "ShownList");
     shown->addItem(QStringLiteral("5а класс"));
+    // Qt's own list keeps a name only while it shows no item.
+    auto* chosen = add<QComboBox>(&window, "ChosenList");
+    chosen->setAccessibleName(QStringLiteral("Класс 2"));
+    chosen->addItem(QStringLiteral("5б класс"));
     // Two buttons with one caption.
     add<QPushButton>(&window, "Add1")->setText(QStringLiteral("Добавить"));
     add<QPushButton>(&window, "Add2")->setText(QStringLiteral("&Добавить"));
@@ -49,12 +53,13 @@ TEST(AccessibilityCheckTest, FindsUnnamedAndSharedNamesAndNothingElse)
         listed << w->objectName();
     // Neither the editable list's own text field nor the scroll area's bars.
     EXPECT_EQ(listed.join(' ').toStdString(),
-              "Subject Next NamedList Bare Count ShownList Add1 Add2 Area Plain");
+              "Subject Next NamedList Bare Count ShownList ChosenList Add1 Add2 Area Plain");
 
     EXPECT_EQ(testing_support::accessibilityProblems(&window).join('\n').toStdString(),
               "Bare (QLineEdit): no accessible name\n"
               "Count (QSlider): no accessible name\n"
               "ShownList (QComboBox): named only by the item it shows\n"
+              "ChosenList (QComboBox): named only by the item it shows\n"
               "Plain (QWidget): no accessible name\n"
               "\"Добавить\" names Add1 (QPushButton), Add2 (QPushButton)");
 }

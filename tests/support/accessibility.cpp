@@ -71,11 +71,12 @@ QStringList accessibilityProblems(QWidget* window)
     QMap<QString, QStringList> byName;
     for (QWidget* w : accessibleControls(window)) {
         const QString name = accessibleName(w);
-        // Qt names a list without a name of its own after the item it shows.
+        // Qt on Linux names a list after the item it shows, even a list
+        // given a name of its own.
         const auto* list = qobject_cast<const QComboBox*>(w);
         if (name.trimmed().isEmpty())
             problems << describe(w) + QStringLiteral(": no accessible name");
-        else if (list && list->accessibleName().isEmpty() && name == list->currentText())
+        else if (list && name == list->currentText())
             problems << describe(w) + QStringLiteral(": named only by the item it shows");
         else
             byName[name] << describe(w);

@@ -21,8 +21,8 @@ QString accessibleName(QWidget* widget);
 QString accessibleDescription(QWidget* widget);
 
 // One line for every control of accessibleControls() whose name is empty (or,
-// for a list, only the item it shows), and one for every name that two or
-// more of them share; none when all is well.
+// for a list, the item it shows), and one for every name that two or more of
+// them share; none when all is well.
 QStringList accessibilityProblems(QWidget* window);
 
 }  // namespace testing_support

@@ -1,14 +1,19 @@
 #include "support/accessibility.h"
 #include "support/forms.h"
+#include "support/numbering.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 
 using testing_support::accessibilityProblems;
 using testing_support::accessibleControls;
 using testing_support::accessibleDescription;
 using testing_support::accessibleName;
+using testing_support::backButton;
+using testing_support::entryField;
 using testing_support::FormsTest;
+using testing_support::nextButton;
 
 namespace {
 
@@ -47,6 +52,56 @@ TEST_F(AccessibilityTest, WelcomeFieldsAreNamedByTheirCaptionsButtonsByTheirOwn)
     // The name is the caption the user sees, whatever it reads.
     EXPECT_EQ(accessibleName(edit(Form1, 1)), Form1->label(2)->caption());
     EXPECT_EQ(accessibleName(edit(Form1, 2)), Form1->label(3)->caption());
+}
+
+TEST_F(AccessibilityTest, DataEntryControlsAreNamedAfterTheirSlot)
+{
+    // Hidden controls count: every slot's and every pair's, as built. A list
+    // keeps its name once a class is chosen in it.
+    EXPECT_EQ(accessibleControls(Form2).size(), 1u + 1u + 14u * 7u + 28u);
+    EXPECT_EQ(problems(Form2), "");
+    Form2->control<QComboBox>(QStringLiteral("ComboBox1"))->setCurrentIndex(0);
+    Form2->control<QComboBox>(QStringLiteral("ComboBox14"))->setCurrentIndex(13);
+    EXPECT_EQ(problems(Form2), "");
+
+    const auto list = [](int slot) { return QStringLiteral("ComboBox%1").arg(slot); };
+    const auto field = [](int slot, int f) {
+        return QStringLiteral("Edit%1").arg(entryField(slot, f));
+    };
+    const auto push = [](int number) { return QStringLiteral("Button%1").arg(number); };
+    const std::pair<QString, const char*> expected[] = {
+        {QStringLiteral("TrackBar1"), "Количество классов"},
+        {push(43), "Добавить классы"},
+        {list(1), "Класс 1"},
+        {push(2), "Добавить класс 1"},
+        {field(1, 1), "Класс 1: количество человек в классе"},
+        {field(1, 5), "Класс 1: неуспевающих"},
+        // Named right where the caption is misspelt.
+        {field(6, 1), "Класс 6: количество человек в классе"},
+        {field(13, 4), "Класс 13: учащихся на 3"},
+        {list(14), "Класс 14"},
+        {push(15), "Добавить класс 14"},
+        {field(14, 2), "Класс 14: учащихся на 5"},
+        {field(14, 3), "Класс 14: учащихся на 4"},
+        {push(backButton(1)), "Назад к началу (классов: 1)"},
+        {push(nextButton(1)), "Далее к отчету (классов: 1)"},
+        {push(backButton(3)), "Назад к началу (классов: 3)"},
+        {push(nextButton(3)), "Далее к отчету (классов: 3)"},
+        {push(nextButton(14)), "Далее к отчету (классов: 14)"},
+    };
+    for (const auto& [name, accessible] : expected)
+        EXPECT_EQ(accessibleName(Form2->control<QWidget>(name)).toStdString(), accessible)
+            << name.toStdString();
+}
+
+TEST_F(AccessibilityTest, EveryButtonsNameBeginsWithItsCaption)
+{
+    for (app::FormBase* form : mainWindows())
+        for (QPushButton* b : form->findChildren<QPushButton*>()) {
+            const QString name = accessibleName(b);
+            EXPECT_TRUE(name.startsWith(b->text()))
+                << name.toStdString() << " on " << b->text().toStdString();
+        }
 }
 
 TEST_F(AccessibilityTest, TheOtherWindowsHaveNoUnnamedControls)

@@ -1,0 +1,88 @@
+#include "app/namedlist.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string text(QWidget* w, QAccessible::Text kind)
+{
+    return QAccessible::queryAccessibleInterface(w)->text(kind).toStdString();
+}
+
+const QStringList kItems {QStringLiteral("5а класс"), QStringLiteral("5б класс")};
+
+TEST(NamedListTest, KeepsItsNameWhenAnItemIsChosen)
+{
+    QWidget window;
+    app::NamedList list(&window);
+    list.addItems(kItems);
+    list.setCurrentIndex(-1);
+    list.setName(QStringLiteral("Класс 3"));
+    EXPECT_EQ(text(&list, QAccessible::Name), "Класс 3");
+    EXPECT_EQ(text(&list, QAccessible::Value), "");
+
+    list.setCurrentIndex(1);
+    EXPECT_EQ(text(&list, QAccessible::Name), "Класс 3");
+    EXPECT_EQ(text(&list, QAccessible::Value), "5б класс");
+    // The text field, where the focus goes, says which list it belongs to.
+    EXPECT_EQ(text(list.lineEdit(), QAccessible::Name), "Класс 3");
+    EXPECT_EQ(text(list.lineEdit(), QAccessible::Value), "5б класс");
+
+    // Without a name it is announced as Qt's own list.
+    app::NamedList bare(&window);
+    bare.addItems(kItems);
+    EXPECT_EQ(text(&bare, QAccessible::Name), "5а класс");
+}
+
+TEST(NamedListTest, IsQtsEditableListInAllButTheName)
+{
+    QWidget window;
+    auto* named = new app::NamedList(&window);
+    auto* plain = new QComboBox(&window);
+    plain->setEditable(true);
+    for (QComboBox* list : {static_cast<QComboBox*>(named), plain}) {
+        list->addItems(kItems);
+        list->setCurrentIndex(1);
+    }
+    named->setName(QStringLiteral("Класс 1"));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    for (QComboBox* list : {static_cast<QComboBox*>(named), plain}) {
+        list->setFocus();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+        SCOPED_TRACE(list->metaObject()->className());
+        EXPECT_EQ(face->role(), QAccessible::ComboBox);
+        ASSERT_EQ(face->childCount(), 2);
+        EXPECT_EQ(face->child(0)->object(), list->view());
+        EXPECT_EQ(face->child(1)->object(), list->lineEdit());
+        EXPECT_EQ(face->indexOfChild(face->child(1)), 1);
+        EXPECT_EQ(face->child(1)->parent(), face);
+        ASSERT_NE(face->focusChild(), nullptr);
+        EXPECT_EQ(face->focusChild()->object(), list->lineEdit());
+        EXPECT_EQ(face->text(QAccessible::Value).toStdString(), "5б класс");
+        EXPECT_EQ(face->text(QAccessible::Accelerator),
+                  QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText));
+        EXPECT_TRUE(face->state().expandable);
+        EXPECT_TRUE(face->state().focused);
+        EXPECT_FALSE(face->state().expanded);
+        ASSERT_NE(face->actionInterface(), nullptr);
+        EXPECT_EQ(face->actionInterface()->actionNames(),
+                  QStringList({QAccessibleActionInterface::showMenuAction(),
+                               QAccessibleActionInterface::pressAction()}));
+
+        // Its action drops the item list down and closes it again.
+        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(list->view()->isVisible());
+        EXPECT_TRUE(face->state().expanded);
+        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_FALSE(list->view()->isVisible());
+    }
+}
+
+}  // namespace
