@@ -285,7 +285,8 @@ TForm3::TForm3()
     askPrinter = [this](QPrinter& printer) { return printerFromDialog(this, printer); };
     saveFolder_ = defaultSaveFolder();
 
-    // The keys work wherever the window is active, the menu or not.
+    // On the window as well as in the menu: the keys work whenever the
+    // window is active.
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("ReportMenu"));
     const struct {
@@ -394,8 +395,8 @@ void TForm3::updateExportItems()
 
 void TForm3::contextMenuEvent(QContextMenuEvent* event)
 {
-    // The menu bar keeps its own; anywhere over the report, by mouse or by
-    // the Menu key, the report's menu opens.
+    // Anywhere over the report, by mouse or by the Menu key (which goes to
+    // the report, the window's focus), the report's menu; not on the menu bar.
     if (event->reason() != QContextMenuEvent::Keyboard &&
         !centralWidget()->geometry().contains(event->pos())) {
         ResultsWindow::contextMenuEvent(event);
