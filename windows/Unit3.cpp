@@ -3,6 +3,20 @@
 #include "app/controls.h"
 #include "app/forms.h"
 #include "app/navigation.h"
+#include "document/filename.h"
+#include "document/output.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <iterator>
@@ -15,6 +29,19 @@ using app::Label;
 namespace {
 
 constexpr std::size_t at(Figure figure) { return static_cast<std::size_t>(figure); }
+
+// A document's columns are the figures of a block, read by index.
+constexpr bool sameOrder(Figure figure, document::Column column)
+{
+    return static_cast<int>(figure) == static_cast<int>(column);
+}
+static_assert(app::kFigureCount == document::kFigureCount &&
+              sameOrder(Figure::Count, document::Pupils) &&
+              sameOrder(Figure::Graded4And5, document::Graded4And5) &&
+              sameOrder(Figure::Graded3, document::Graded3) &&
+              sameOrder(Figure::Failing, document::Failing) &&
+              sameOrder(Figure::Success, document::Success) &&
+              sameOrder(Figure::Quality, document::Quality));
 
 // One label as designed: offset (from a block origin) or position, caption,
 // and the width it wraps at onto two lines (0: one line that grows right).
@@ -183,6 +210,43 @@ bool isShown(const TForm3::Block& block)
         std::all_of(block.figures.begin(), block.figures.end(), shown);
 }
 
+document::Row row(const TForm3::Block& block)
+{
+    document::Row row {block.title->caption(), {}};
+    for (std::size_t f = 0; f < app::kFigureCount; ++f)
+        row.figures[f] = block.figures[f]->caption();
+    return row;
+}
+
+// The user's documents folder the first time, else the home folder.
+QString defaultSaveFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QString pdfPathFromDialog(QWidget* parent, const QString& proposedPath)
+{
+    QFileDialog dialog(parent, QStringLiteral("Сохранить в PDF"), proposedPath,
+                       QStringLiteral("PDF (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("SaveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool printerFromDialog(QWidget* parent, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
+    // The report is a page or two, printed whole.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 }  // namespace
 
 TForm3::TForm3()
@@ -214,6 +278,40 @@ TForm3::TForm3()
     onMenuItem(QStringLiteral("N1"), [this] { N1Click(); });
     onMenuItem(QStringLiteral("N2"), [this] { N2Click(); });
     onMenuItem(QStringLiteral("N3"), [this] { N3Click(); });
+
+    askPdfPath = [this](const QString& name) {
+        return pdfPathFromDialog(this, QDir(saveFolder_).filePath(name));
+    };
+    askPrinter = [this](QPrinter& printer) { return printerFromDialog(this, printer); };
+    saveFolder_ = defaultSaveFolder();
+
+    // On the window as well as in the menu: the keys work whenever the
+    // window is active.
+    menu_ = new QMenu(this);
+    menu_->setObjectName(QStringLiteral("ReportMenu"));
+    const struct {
+        const char* name;
+        QString text;
+        QKeySequence::StandardKey keys;
+        void (TForm3::*handler)();
+    } items[] = {
+        {"CopyReport", QStringLiteral("Копировать отчёт"), QKeySequence::Copy, &TForm3::copyReport},
+        {"PrintReport", QStringLiteral("Печать…"), QKeySequence::Print, &TForm3::printReport},
+        {"SaveReport", QStringLiteral("Сохранить в PDF…"), QKeySequence::Save, &TForm3::saveReport},
+    };
+    for (std::size_t i = 0; i < exportItems_.size(); ++i) {
+        auto* item = new QAction(items[i].text, this);
+        item->setObjectName(QString::fromLatin1(items[i].name));
+        item->setShortcuts(items[i].keys);
+        item->setShortcutContext(Qt::WindowShortcut);
+        item->setShortcutVisibleInContextMenu(true);
+        addAction(item);
+        menu_->addAction(item);
+        app::connectGuarded(item, &QAction::triggered, this,
+                            [this, handler = items[i].handler] { (this->*handler)(); });
+        exportItems_[i] = item;
+    }
+    updateExportItems();
 }
 
 void TForm3::setHeader(const QString& subject, const QString& teacher)
@@ -233,6 +331,7 @@ void TForm3::showBlocks(int classes)
     for (int slot = 1; slot <= app::kSlotCount; ++slot)
         setShown(block(slot), slot <= classes);
     setShown(overall_, classes >= 2);
+    updateExportItems();
 }
 
 bool TForm3::blockShown(int slot) const { return isShown(block(slot)); }
@@ -268,4 +367,73 @@ void TForm3::N3Click()
 {
     app::showWindow(Form1);
     app::hideWindow(Form3);
+}
+
+document::Report TForm3::report() const
+{
+    document::Report report;
+    report.subject = subject();
+    report.teacher = teacher();
+    report.date = QDate::currentDate();
+    // The class blocks' captions: the overall block's differ by a letter.
+    for (std::size_t f = 0; f < app::kFigureCount; ++f)
+        report.headings[f] = block(1).captions[f]->caption();
+    for (int slot = 1; slot <= app::kSlotCount; ++slot)
+        if (blockShown(slot))
+            report.classes.push_back(row(block(slot)));
+    if (overallShown())
+        report.overall = row(overall_);
+    return report;
+}
+
+void TForm3::updateExportItems()
+{
+    const bool enabled = !report().isEmpty();
+    for (QAction* item : exportItems_)
+        item->setEnabled(enabled);
+}
+
+void TForm3::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Anywhere over the report, by mouse or by the Menu key (which goes to
+    // the report, the window's focus), the report's menu; not on the menu bar.
+    if (event->reason() != QContextMenuEvent::Keyboard &&
+        !centralWidget()->geometry().contains(event->pos())) {
+        ResultsWindow::contextMenuEvent(event);
+        return;
+    }
+    updateExportItems();
+    menu_->popup(event->globalPos());
+    event->accept();
+}
+
+void TForm3::copyReport()
+{
+    const document::Report report = this->report();
+    if (report.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setMimeData(document::clipboardData(report).release());
+}
+
+void TForm3::printReport()
+{
+    const document::Report report = this->report();
+    if (report.isEmpty())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(document::title(report));
+    if (askPrinter(printer))
+        document::print(report, printer);
+}
+
+void TForm3::saveReport()
+{
+    const document::Report report = this->report();
+    if (report.isEmpty())
+        return;
+    const QString path = askPdfPath(document::proposedFileName(report.subject, report.date));
+    if (path.isEmpty())
+        return;
+    document::savePdf(report, path);
+    saveFolder_ = QFileInfo(path).absolutePath();
 }

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "app/results.h"
+#include "document/document.h"
 
 #include <array>
+#include <functional>
+
+class QMenu;
+class QPrinter;
 
 // The results window: the header, fourteen class blocks and the overall
 // block. It alone knows its labels and their numbers; the other windows write
@@ -31,6 +36,22 @@ public:
     void N2Click();
     void N3Click();
 
+    // What the window shows at this moment as a document, nothing recomputed;
+    // empty before any report.
+    document::Report report() const;
+
+    // The report leaves the screen: the context menu's items and their keys.
+    void copyReport();
+    void printReport();
+    void saveReport();
+
+    // Where the PDF goes, from the proposed file name; empty when the user
+    // cancels. The save dialog unless replaced.
+    std::function<QString(const QString& proposedName)> askPdfPath;
+    // Sets the printer up; false when the user cancels. The print dialog
+    // unless replaced.
+    std::function<bool(QPrinter& printer)> askPrinter;
+
     // The thirteen labels of a class block or of the overall block.
     struct Block {
         app::Label* title = nullptr;  // the class name, or the heading "Общее"
@@ -38,11 +59,18 @@ public:
         std::array<app::Label*, app::kFigureCount> figures {};   // by app::Figure
     };
 
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
     const Block& block(int slot) const { return blocks_.at(slot - 1); }
+    void updateExportItems();
 
     app::Label* subject_ = nullptr;
     app::Label* teacher_ = nullptr;
     std::array<Block, app::kSlotCount> blocks_;  // slot i at i - 1
     Block overall_;
+    std::array<QAction*, 3> exportItems_ {};  // copy, print, save
+    QMenu* menu_ = nullptr;
+    QString saveFolder_;  // where the last PDF went, for the next
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/document.h"
+#include "support/printing.h"
 
 #include <QStringList>
 
@@ -76,6 +77,3 @@ inline QStringList cells(const document::Row& row)
 }
 
 }  // namespace samples
-
-// Readable failures for QString comparisons.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }

@@ -3,13 +3,12 @@
 // save that fails, leaving nothing behind and nothing damaged.
 #include "document/output.h"
 #include "samples.h"
+#include "support/poppler.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -19,33 +18,10 @@
 namespace {
 
 using document::Report;
+using testing_support::pdfText;
+using testing_support::poppler;
 
 const QString kChartTitle = QStringLiteral("Успеваемость и качество по классам");
-
-// A poppler tool's output for a PDF, UTF-8.
-QString poppler(const QString& tool, const QStringList& arguments)
-{
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty()) {
-        ADD_FAILURE() << tool.toStdString() << " is needed: apt-get install poppler-utils";
-        return {};
-    }
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        ADD_FAILURE() << tool.toStdString()
-                      << " failed: " << process.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString pdfText(const QString& path, const QString& mode)
-{
-    return poppler(
-        QStringLiteral("pdftotext"),
-        {mode, QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-}
 
 // Everything in drawing order, blanks and line ends as single spaces.
 QString inOrder(const Report& r)

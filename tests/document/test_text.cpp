@@ -2,16 +2,15 @@
 // table for a word processor.
 #include "document/document.h"
 #include "samples.h"
+#include "support/tables.h"
 
 #include <QMimeData>
-#include <QTextDocument>
-#include <QTextFrame>
-#include <QTextTable>
 #include <gtest/gtest.h>
 
 namespace {
 
 using document::Report;
+using testing_support::htmlTable;
 
 QString headerText(const Report& r)
 {
@@ -22,30 +21,6 @@ QString headerText(const Report& r)
 const QString kHeadingRow =
     QStringLiteral("Класс\tКол-во учащихся\tУчащиеся на 4 и 5\tУчащиеся на 3\tНеуспевающие\t"
                    "Успеваемость (%)\tКачество (%)\n");
-
-// The cells of the HTML's table, row by row, as a word processor reads them.
-std::vector<QStringList> htmlTable(const QString& html)
-{
-    QTextDocument text;
-    text.setHtml(html);
-    std::vector<QStringList> rows;
-    for (QTextFrame* frame : text.rootFrame()->childFrames()) {
-        auto* table = qobject_cast<QTextTable*>(frame);
-        if (!table)
-            continue;
-        for (int r = 0; r < table->rows(); ++r) {
-            QStringList row;
-            for (int c = 0; c < table->columns(); ++c) {
-                const QTextTableCell cell = table->cellAt(r, c);
-                QTextCursor cursor = cell.firstCursorPosition();
-                cursor.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
-                row << cursor.selectedText();
-            }
-            rows.push_back(row);
-        }
-    }
-    return rows;
-}
 
 std::vector<QStringList> expectedTable(const Report& r)
 {

@@ -35,8 +35,8 @@ endforeach()
 string(REGEX MATCH "Depends: ([^\n]*)" depends "${fields}")
 string(REGEX REPLACE " *\\([^)]*\\)" "" depends "${CMAKE_MATCH_1}")
 string(REPLACE ", " ";" depends "${depends}")
-foreach(package libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins libqt6svg6
-                fonts-liberation qt6-translations-l10n)
+foreach(package libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libqt6printsupport6 libc6
+                qt6-qpa-plugins libqt6svg6 fonts-liberation qt6-translations-l10n)
     if(NOT package IN_LIST depends)
         message(FATAL_ERROR "The package does not depend on ${package}:\n${fields}")
     endif()

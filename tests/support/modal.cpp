@@ -9,6 +9,8 @@ namespace testing_support {
 namespace {
 
 std::vector<SeenBox>* collecting = nullptr;
+const std::function<void(QWidget*)>* answering = nullptr;
+int answered = 0;
 int watchers = 0;  // live guards and running collections
 
 void dismissModal()
@@ -16,6 +18,15 @@ void dismissModal()
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal)
         return;
+    if (answering) {
+        ++answered;
+        (*answering)(modal);
+        if (QApplication::activeModalWidget() == modal) {
+            ADD_FAILURE() << "modal window " << modal->objectName().toStdString() << " left open";
+            modal->close();
+        }
+        return;
+    }
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (!box) {
         ADD_FAILURE() << "unexpected modal window " << modal->objectName().toStdString();
@@ -71,6 +82,21 @@ std::vector<SeenBox> collectBoxes(const std::function<void()>& action)
     stopWatching();
     collecting = outer;
     return seen;
+}
+
+int answerModals(const std::function<void()>& action, const std::function<void(QWidget*)>& answer)
+{
+    const auto* outer = answering;
+    const int outerCount = answered;
+    answering = &answer;
+    answered = 0;
+    startWatching();
+    action();
+    stopWatching();
+    const int count = answered;
+    answering = outer;
+    answered = outerCount;
+    return count;
 }
 
 }  // namespace testing_support
