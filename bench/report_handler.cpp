@@ -63,6 +63,17 @@ void reportHandler(benchmark::State& state)
     }
 }
 
+// The handler with the results window already up and the data-entry window
+// hidden, so that its switch only raises a shown window: what it does beyond
+// the switch, timed directly.
+void reportBeyondSwitch(benchmark::State& state)
+{
+    const int classes = static_cast<int>(state.range(0));
+    pressNext(classes);
+    for (auto _ : state)
+        pressNext(classes);
+}
+
 // The switch alone, with the results window showing what the handler for the
 // same count leaves on it, since showing a window costs by its visible labels.
 void windowSwitch(benchmark::State& state)
@@ -139,6 +150,7 @@ void workFloor(benchmark::State& state)
 }
 
 BENCHMARK(reportHandler)->Arg(1)->Arg(14)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(reportBeyondSwitch)->Arg(1)->Arg(14)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(windowSwitch)->Arg(1)->Arg(14)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(workFloor)->Arg(1)->Arg(14)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
