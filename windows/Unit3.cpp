@@ -388,7 +388,10 @@ document::Report TForm3::report() const
 
 void TForm3::updateExportItems()
 {
-    const bool enabled = !report().isEmpty();
+    // Whether report() would hold a row, without reading every label.
+    bool enabled = overallShown();
+    for (int slot = 1; slot <= app::kSlotCount && !enabled; ++slot)
+        enabled = blockShown(slot);
     for (QAction* item : exportItems_)
         item->setEnabled(enabled);
 }
