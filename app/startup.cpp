@@ -91,8 +91,13 @@ void configureApplication(QApplication& application)
 
     const QString id = QStringLiteral(USP_APP_ID);
     QGuiApplication::setDesktopFileName(id);
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(id, QIcon(QStringLiteral(":/icons/%1.svg").arg(id))));
+    // The pictures the package installs in the icon theme, compiled in: the
+    // theme would give the same ones after reading its index (milliseconds
+    // under X11), and the drawing would load Qt SVG. Read when first shown.
+    QIcon icon;
+    for (const int size : {16, 32, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(id), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 }
 
 int runMessageLoop(FormBase* mainWindow)

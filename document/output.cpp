@@ -44,7 +44,7 @@ QFont documentFont()
 }
 
 // Paints the pages; false when the device cannot be painted on or finished.
-bool render(const Report& report, QPagedPaintDevice& device)
+bool render(const Report& report, const ChartData& chart, QPagedPaintDevice& device)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -75,7 +75,6 @@ bool render(const Report& report, QPagedPaintDevice& device)
         painter.restore();
     }
 
-    const ChartData chart = chartData(report);
     if (chart.worthDrawing()) {
         const qreal mm = device.logicalDpiY() / kMillimetresPerInch;
         const QRectF last = text.documentLayout()->blockBoundingRect(text.lastBlock());
@@ -130,13 +129,13 @@ QString failureCause(const QString& path, const QSaveFile& file)
 
 }  // namespace
 
-void print(const Report& report, QPagedPaintDevice& device)
+void print(const Report& report, const ChartData& chart, QPagedPaintDevice& device)
 {
-    if (!render(report, device))
+    if (!render(report, chart, device))
         throw Error("Не удалось напечатать отчет: принтер не принял задание.");
 }
 
-void savePdf(const Report& report, const QString& path)
+void savePdf(const Report& report, const ChartData& chart, const QString& path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -148,7 +147,7 @@ void savePdf(const Report& report, const QString& path)
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         writer.setTitle(title(report));
         writer.setCreator(QCoreApplication::applicationName());
-        painted = render(report, writer);
+        painted = render(report, chart, writer);
     }
     if (!painted)
         throwSaveError(path, QStringLiteral("не удалось записать PDF"));

@@ -41,18 +41,21 @@ build() {
 }
 
 # What the program loads by name at run time, beside the libraries it links:
-# the platform plugins, the SVG icon plugins, the font that stands in for the
-# windows' design font, Qt's own translations. The package depends on them too.
-runtime_packages=(qt6-qpa-plugins libqt6svg6 fonts-liberation qt6-translations-l10n)
-# Qt Charts' CMake files need the OpenGL module's, which qt6-base-dev lacks.
-build_packages=(cmake make g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev fonts-dejavu-core
-                "${runtime_packages[@]}")
-# Building the Debian package: icon sizes, dependencies found by dpkg-shlibdeps
-# (which CPack runs after asking `file` what is a program).
-package_packages=(librsvg2-bin dpkg-dev file)
-# The tests also read saved PDFs back as text with pdftotext, and validate the
-# desktop entry and the metainfo.
-test_packages=(libgtest-dev libbenchmark-dev poppler-utils desktop-file-utils appstream)
+# the platform plugins, the font that stands in for the windows' design font,
+# Qt's own translations. The package depends on them too.
+runtime_packages=(qt6-qpa-plugins fonts-liberation qt6-translations-l10n)
+# Qt Charts' CMake files need the OpenGL module's, which qt6-base-dev lacks;
+# rsvg-convert draws the icon at the sizes the program and the package carry.
+build_packages=(cmake make g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev librsvg2-bin
+                fonts-dejavu-core "${runtime_packages[@]}")
+# Building the Debian package: dependencies found by dpkg-shlibdeps (which
+# CPack runs after asking `file` what is a program).
+package_packages=(dpkg-dev file)
+# The tests also read saved PDFs back as text with pdftotext, validate the
+# desktop entry, the metainfo and the machine-readable copyright file, and
+# run lintian on the package.
+test_packages=(libgtest-dev libbenchmark-dev poppler-utils desktop-file-utils appstream
+               python3-debian lintian)
 
 # Tracked C++ files that clang-format would change; prints them, fails if any.
 check_format() {

@@ -3,8 +3,9 @@
 #include "app/controls.h"
 #include "app/forms.h"
 #include "app/navigation.h"
+#include "document/chartdata.h"
 #include "document/filename.h"
-#include "document/output.h"
+#include "document/module.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -14,8 +15,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -238,14 +237,25 @@ QString pdfPathFromDialog(QWidget* parent, const QString& proposedPath)
     return dialog.selectedFiles().constFirst();
 }
 
-bool printerFromDialog(QWidget* parent, QPrinter& printer)
-{
-    QPrintDialog dialog(&printer, parent);
-    dialog.setObjectName(QStringLiteral("PrintDialog"));
-    // The report is a page or two, printed whole.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    return dialog.exec() == QDialog::Accepted;
-}
+// The standard dialogs over the window; the print dialog is the output
+// module's, which is loaded by then.
+class StandardDialogs : public app::ExportDialogs {
+public:
+    explicit StandardDialogs(QWidget* window) : window_(window) { }
+
+    QString pdfPath(const QString& proposedPath) override
+    {
+        return pdfPathFromDialog(window_, proposedPath);
+    }
+
+    bool setUpPrinter(QPrinter& printer) override
+    {
+        return document::outputModule().askPrinter(printer, window_);
+    }
+
+private:
+    QWidget* window_;
+};
 
 }  // namespace
 
@@ -279,10 +289,7 @@ TForm3::TForm3()
     onMenuItem(QStringLiteral("N2"), [this] { N2Click(); });
     onMenuItem(QStringLiteral("N3"), [this] { N3Click(); });
 
-    askPdfPath = [this](const QString& name) {
-        return pdfPathFromDialog(this, QDir(saveFolder_).filePath(name));
-    };
-    askPrinter = [this](QPrinter& printer) { return printerFromDialog(this, printer); };
+    useDialogs(nullptr);
     saveFolder_ = defaultSaveFolder();
 
     // On the window as well as in the menu: the keys work whenever the
@@ -423,10 +430,10 @@ void TForm3::printReport()
     const document::Report report = this->report();
     if (report.isEmpty())
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(document::title(report));
-    if (askPrinter(printer))
-        document::print(report, printer);
+    // Loaded before anything is asked: without it nothing could be printed.
+    document::OutputModule& output = document::outputModule();
+    output.print(report, document::chartData(report),
+                 [this](QPrinter& printer) { return dialogs_->setUpPrinter(printer); });
 }
 
 void TForm3::saveReport()
@@ -434,9 +441,16 @@ void TForm3::saveReport()
     const document::Report report = this->report();
     if (report.isEmpty())
         return;
-    const QString path = askPdfPath(document::proposedFileName(report.subject, report.date));
+    document::OutputModule& output = document::outputModule();
+    const QString name = document::proposedFileName(report.subject, report.date);
+    const QString path = dialogs_->pdfPath(QDir(saveFolder_).filePath(name));
     if (path.isEmpty())
         return;
-    document::savePdf(report, path);
+    output.savePdf(report, document::chartData(report), path);
     saveFolder_ = QFileInfo(path).absolutePath();
+}
+
+void TForm3::useDialogs(std::unique_ptr<app::ExportDialogs> dialogs)
+{
+    dialogs_ = dialogs ? std::move(dialogs) : std::make_unique<StandardDialogs>(this);
 }

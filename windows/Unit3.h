@@ -1,13 +1,13 @@
 #pragma once
 
+#include "app/exportdialogs.h"
 #include "app/results.h"
 #include "document/document.h"
 
 #include <array>
-#include <functional>
+#include <memory>
 
 class QMenu;
-class QPrinter;
 
 // The results window: the header, fourteen class blocks and the overall
 // block. It alone knows its labels and their numbers; the other windows write
@@ -41,16 +41,14 @@ public:
     document::Report report() const;
 
     // The report leaves the screen: the context menu's items and their keys.
+    // Printing and saving load the output module the first time.
     void copyReport();
     void printReport();
     void saveReport();
 
-    // Where the PDF goes, from the proposed file name; empty when the user
-    // cancels. The save dialog unless replaced.
-    std::function<QString(const QString& proposedName)> askPdfPath;
-    // Sets the printer up; false when the user cancels. The print dialog
-    // unless replaced.
-    std::function<bool(QPrinter& printer)> askPrinter;
+    // What printing and saving ask the user through: the standard save and
+    // print dialogs, or, given any, those.
+    void useDialogs(std::unique_ptr<app::ExportDialogs> dialogs);
 
     // The thirteen labels of a class block or of the overall block.
     struct Block {
@@ -72,5 +70,6 @@ private:
     Block overall_;
     std::array<QAction*, 3> exportItems_ {};  // copy, print, save
     QMenu* menu_ = nullptr;
+    std::unique_ptr<app::ExportDialogs> dialogs_;
     QString saveFolder_;  // where the last PDF went, for the next
 };

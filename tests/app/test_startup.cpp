@@ -85,19 +85,35 @@ TEST_F(DisplayCheckTest, AnyVariableThatNamesAWindowSystemIsEnough)
     }
 }
 
+// Whether a shared library whose file name holds the text is loaded.
+bool libraryLoaded(const QByteArray& name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
 TEST(ApplicationIdentityTest, DesktopEntryNameAndAnIconThatRenders)
 {
     EXPECT_EQ(QGuiApplication::desktopFileName(), appId);
-    EXPECT_TRUE(QFile::exists(QStringLiteral(":/icons/%1.svg").arg(appId)));
     const QIcon icon = QApplication::windowIcon();
     ASSERT_FALSE(icon.isNull());
-    for (const int size : {16, 32, 256}) {
+    // The sizes an X11 window carries, each drawn for its size.
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize> {{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
+    for (const int size : {16, 32, 64, 128}) {
         const QPixmap pixmap = icon.pixmap(size);
         ASSERT_FALSE(pixmap.isNull()) << size;
-        EXPECT_EQ(pixmap.width(), size);
+        EXPECT_EQ(pixmap.size(), QSize(size, size));
+        // The drawing, not a blank square: opaque within, clear at the corner.
+        const QImage image = pixmap.toImage();
+        EXPECT_EQ(image.pixelColor(size / 2, size / 2).alpha(), 255) << size;
+        EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << size;
     }
     QWidget window;
     EXPECT_EQ(window.windowIcon().cacheKey(), icon.cacheKey());
+    // Pictures: the SVG icon engine was not loaded for them. (Qt's image
+    // readers load every image format plugin, SVG's too, for any picture,
+    // the widgets' own included.)
+    EXPECT_FALSE(libraryLoaded("libqsvgicon"));
 }
 
 // Qt's own texts follow the locale; each case switches it and restores it.

@@ -60,7 +60,7 @@ protected:
     QString save(const Report& r)
     {
         const QString path = dir.filePath(QStringLiteral("отчет.pdf"));
-        document::savePdf(r, path);
+        document::savePdf(r, document::chartData(r), path);
         return path;
     }
     QTemporaryDir dir;
@@ -128,7 +128,7 @@ TEST_F(Pdf, PrinterGetsTheSamePages)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
-    document::print(r, printer);
+    document::print(r, document::chartData(r), printer);
     const QString raw = pdfText(printer.outputFileName(), QStringLiteral("-raw"));
     EXPECT_TRUE(raw.simplified().startsWith(inOrder(r)));
     EXPECT_TRUE(raw.contains(kChartTitle));
@@ -157,7 +157,8 @@ QString failure(const QString& path, const QString& cause)
 QString saveFailure(const QString& path)
 {
     try {
-        document::savePdf(samples::report(3), path);
+        const Report r = samples::report(3);
+        document::savePdf(r, document::chartData(r), path);
     } catch (const document::Error& e) {
         return QString::fromStdString(e.message());
     }

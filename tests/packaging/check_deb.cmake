@@ -1,5 +1,6 @@
-# cmake -DBUILD_DIR=… -DOUT=… -DICON_PNGS=… -P check_deb.cmake
-# Builds the Debian package into OUT and checks its files and dependencies.
+# cmake -DBUILD_DIR=… -DLIBDIR=… -DOUT=… -P check_deb.cmake
+# Builds the Debian package into OUT and checks its files and dependencies,
+# and that lintian finds no error in it and nothing about its licence.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/expected.cmake)
 
@@ -35,9 +36,18 @@ endforeach()
 string(REGEX MATCH "Depends: ([^\n]*)" depends "${fields}")
 string(REGEX REPLACE " *\\([^)]*\\)" "" depends "${CMAKE_MATCH_1}")
 string(REPLACE ", " ";" depends "${depends}")
+# Qt Charts and Qt Print Support for the output module.
 foreach(package libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libqt6printsupport6 libc6
-                qt6-qpa-plugins libqt6svg6 fonts-liberation qt6-translations-l10n)
+                qt6-qpa-plugins fonts-liberation qt6-translations-l10n)
     if(NOT package IN_LIST depends)
         message(FATAL_ERROR "The package does not depend on ${package}:\n${fields}")
     endif()
 endforeach()
+
+# Run as root, lintian says it should not be; that is no finding.
+execute_process(COMMAND lintian --fail-on error ${debs} RESULT_VARIABLE failed
+                OUTPUT_VARIABLE findings ERROR_VARIABLE findings)
+if(failed OR findings MATCHES "copyright|licen[cs]e")
+    message(FATAL_ERROR "lintian:\n${findings}")
+endif()
+message(STATUS "lintian:\n${findings}")

@@ -1,11 +1,9 @@
 # expect_files(<what> <found paths>): the paths, relative to the root and in
-# any order, are exactly those of installed.txt; the rendered icon sizes only
-# where the build renders them (ICON_PNGS).
+# any order, are exactly those of installed.txt, its @LIBDIR@ the build's
+# library folder (LIBDIR).
 function(expect_files what found)
     file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/installed.txt expected)
-    if(NOT ICON_PNGS)
-        list(FILTER expected EXCLUDE REGEX "/[0-9]+x[0-9]+/")
-    endif()
+    list(TRANSFORM expected REPLACE "@LIBDIR@" "${LIBDIR}")
     list(SORT expected)
     list(SORT found)
     if(NOT found STREQUAL expected)

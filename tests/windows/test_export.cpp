@@ -1,7 +1,8 @@
 // The report leaving the results window: its context menu and keys copy it,
 // print it and save it as a PDF, always as the window shows it at that moment.
-// The dialogs are answered through the window's own hooks; one left to open
-// would fail the test (ModalGuard).
+// The dialogs are answered in the tests' place through the window's dialog
+// seam, or shown and answered as a user would; one left to open would fail
+// the test (ModalGuard).
 #include "app/navigation.h"
 #include "document/document.h"
 #include "report_fixture.h"
@@ -49,6 +50,24 @@ const std::vector<QStringList> kThreeRows = {
     {"Общее", "59", "38,75", "15,5", "6", "85", "59"},
 };
 
+// Answers printing's and saving's questions in place of the dialogs, as the
+// test tells it: by default it cancels.
+class Answers : public app::ExportDialogs {
+public:
+    std::function<QString(const QString&)> path = [](const QString&) { return QString(); };
+    std::function<bool(QPrinter&)> printer = [](QPrinter&) { return false; };
+
+    QString pdfPath(const QString& proposedPath) override { return path(proposedPath); }
+    bool setUpPrinter(QPrinter& target) override { return printer(target); }
+};
+
+// Where the first save is proposed: the documents folder, else the home.
+QString firstSaveFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 // The report's text the way a spreadsheet takes it: lines of cells.
 std::vector<QStringList> tsvCells(const QString& text)
 {
@@ -67,6 +86,15 @@ protected:
     }
 
     static TForm3* results() { return static_cast<TForm3*>(Form3); }
+
+    // The test answers the dialogs from here on.
+    static Answers& answerDialogs()
+    {
+        auto answers = std::make_unique<Answers>();
+        Answers& installed = *answers;
+        results()->useDialogs(std::move(answers));
+        return installed;
+    }
     static QAction* item(const char* name) { return Form3->control<QAction>(name); }
 
     // The subject and the name typed on the welcome window; a subject with a
@@ -227,22 +255,27 @@ TEST_F(ExportTest, SaveWritesThePdfUnderTheProposedName)
 {
     header(QStringLiteral("Физика 7/8"), QStringLiteral("Иванова И. И."));
     ASSERT_TRUE(make(kThreeClasses).isEmpty());
-    QString proposed;
-    results()->askPdfPath = [&](const QString& name) {
-        proposed = name;
-        return dir.filePath(name);
+    QStringList proposed;
+    answerDialogs().path = [&](const QString& path) {
+        proposed << path;
+        return dir.filePath(QFileInfo(path).fileName());
     };
     press(Qt::Key_S);
 
-    const QString today = QDate::currentDate().toString(Qt::ISODate);
-    EXPECT_EQ(proposed, QStringLiteral("Физика 7_8 %1.pdf").arg(today));
-    const QString text = pdfText(dir.filePath(proposed), QStringLiteral("-raw")).simplified();
+    const QString name =
+        QStringLiteral("Физика 7_8 %1.pdf").arg(QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(proposed, QStringList {QDir(firstSaveFolder()).filePath(name)});
+    const QString text = pdfText(dir.filePath(name), QStringLiteral("-raw")).simplified();
     EXPECT_TRUE(text.contains(QStringLiteral("Отчет по предмету: Физика 7/8")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Учитель: Иванова И. И.")));
     for (const QStringList& row : kThreeRows)
         EXPECT_TRUE(text.contains(row.join(u' '))) << row.join(u' ').toStdString();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList {proposed});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList {name});
+
+    // The next save starts where the last went.
+    press(Qt::Key_S);
+    EXPECT_EQ(proposed.value(1), dir.filePath(name));
 }
 
 TEST_F(ExportTest, FailedSaveShowsTheErrorBoxAndLeavesNoFile)
@@ -250,7 +283,8 @@ TEST_F(ExportTest, FailedSaveShowsTheErrorBoxAndLeavesNoFile)
     ASSERT_TRUE(make(kThreeClasses).isEmpty());
     const QString missing = dir.filePath(QStringLiteral("нет"));
     const QString path = missing + QStringLiteral("/отчет.pdf");
-    results()->askPdfPath = [&](const QString&) { return path; };
+    Answers& answers = answerDialogs();
+    answers.path = [&](const QString&) { return path; };
     const auto boxes = collectBoxes([] { press(Qt::Key_S); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text,
@@ -259,7 +293,7 @@ TEST_F(ExportTest, FailedSaveShowsTheErrorBoxAndLeavesNoFile)
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 
     // Cancelled: nothing is written and nothing is said.
-    results()->askPdfPath = [](const QString&) { return QString(); };
+    answers.path = [](const QString&) { return QString(); };
     EXPECT_TRUE(collectBoxes([] { press(Qt::Key_S); }).empty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
@@ -270,7 +304,8 @@ TEST_F(ExportTest, PrintGoesToThePrinterTheUserChose)
     ASSERT_TRUE(make(kThreeClasses).isEmpty());
     const QString path = dir.filePath(QStringLiteral("printed.pdf"));
     QString job;
-    results()->askPrinter = [&](QPrinter& printer) {
+    Answers& answers = answerDialogs();
+    answers.printer = [&](QPrinter& printer) {
         job = printer.docName();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
@@ -284,8 +319,9 @@ TEST_F(ExportTest, PrintGoesToThePrinterTheUserChose)
 
     // Cancelled: nothing printed.
     QFile::remove(path);
-    results()->askPrinter = [](QPrinter& printer) {
+    answers.printer = [&](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
         return false;
     };
     press(Qt::Key_P);
@@ -296,8 +332,7 @@ TEST_F(ExportTest, TheDialogsAskAndCancellingDoesNothing)
 {
     header(QStringLiteral("Алгебра"), QString());
     ASSERT_TRUE(make(kThreeClasses).isEmpty());
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString folder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    const QString folder = firstSaveFolder();
     const QString name =
         QStringLiteral("Алгебра %1.pdf").arg(QDate::currentDate().toString(Qt::ISODate));
     QStringList seen;
