@@ -58,9 +58,20 @@ test_packages=(libgtest-dev libbenchmark-dev poppler-utils desktop-file-utils ap
                python3-debian lintian)
 
 # Tracked C++ files that clang-format would change; prints them, fails if any.
+# Fails as loudly when git cannot list the tracked files (not a clone, or
+# one git refuses, such as a clone owned by another user): a check of no
+# files would pass whatever the files are.
 check_format() {
-    local files=() unformatted=() file
-    mapfile -t files < <(git -C "$root" ls-files -- '*.cpp' '*.h')
+    local listing errors files=() unformatted=() file
+    errors="$(mktemp)"
+    if ! listing="$(git -C "$root" ls-files -- '*.cpp' '*.h' 2>"$errors")" || [ -z "$listing" ]; then
+        echo "Cannot check the formatting: git lists no tracked C++ files in $root." >&2
+        sed 's/^/    /' "$errors" >&2  # git says why, and what to do
+        rm -f "$errors"
+        return 1
+    fi
+    rm -f "$errors"
+    mapfile -t files <<<"$listing"
     for file in "${files[@]}"; do
         clang-format --dry-run --Werror "$root/$file" >/dev/null 2>&1 || unformatted+=("$file")
     done
