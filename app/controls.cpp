@@ -1,12 +1,30 @@
 #include "controls.h"
 
+#include <QFontDatabase>
+
 #include <limits>
 
 namespace app {
 
+namespace {
+
+// The face the design names, or where it is not installed (nearly always)
+// the one that stands in for it, asked for by name: Qt would look for an
+// absent family's fallbacks in fontconfig for every size and weight, a few
+// milliseconds of start-up, before taking the stand-in all the same.
+const QString& designFamily()
+{
+    static const QString family = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
+        ? QStringLiteral("MS Sans Serif")
+        : QStringLiteral("Liberation Sans");
+    return family;
+}
+
+}  // namespace
+
 QFont designFont(int pixelHeight, bool bold)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(designFamily());
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;

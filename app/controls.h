@@ -9,7 +9,8 @@
 
 namespace app {
 
-// "MS Sans Serif" at a pixel height; Liberation Sans stands in for it.
+// "MS Sans Serif" at a pixel height; Liberation Sans, of the same metrics,
+// stands in for it where it is not installed.
 QFont designFont(int pixelHeight, bool bold = false);
 
 QPushButton* addButton(QWidget* parent, const QString& name, const QRect& geometry,

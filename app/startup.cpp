@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -85,7 +84,6 @@ std::string decimalSeparatorOf(const QLocale& locale)
 void configureApplication(QApplication& application)
 {
     setApplicationTitle(titleFromExecutable(QCoreApplication::applicationFilePath()));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     application.setQuitOnLastWindowClosed(false);
     application.installEventFilter(new LocaleWatcher(&application));
 

@@ -17,7 +17,7 @@ bool displayAvailable(int argc, const char* const* argv, std::string& whyNot);
 // The first character of a locale's decimal point; "." when it has none.
 std::string decimalSeparatorOf(const QLocale& locale);
 
-// Title, fonts, icon and desktop entry name, decimal separator and Qt's own
+// Title, icon and desktop entry name, decimal separator and Qt's own
 // translations; the last two follow when the system announces a locale change.
 void configureApplication(QApplication& application);
 
