@@ -6,11 +6,18 @@ in the tree, each of which exits right after its first window's first paint:
   bare     a bare Qt window
   widgets  a plain Qt program building the same kinds and numbers of widgets
   program  the program's own start-up (configuration, all five windows)
-on the offscreen platform and under Xvfb (one server, started with -noreset,
-reused by every run). Reports medians and the median of the per-round ratios,
-for wall time from spawn to exit and for peak resident memory (wait4).
+and any more given as NAME=EXECUTABLE (an earlier build of bench_program, say,
+to compare before and after in the same session), on the offscreen platform
+and under Xvfb (one server, started with -noreset, reused by every run).
 
-  bench/startup.py BUILD_DIR [ROUNDS]
+For each it reports the medians of wall time from spawn to exit, of CPU time
+(user and system, which other work on the machine disturbs less than wall
+time; under Xvfb it leaves out the server's share) and of peak resident
+memory (wait4); then, against each floor, the median and the interquartile
+range of the per-round ratios, and the median per-round difference of peak
+memory in MB.
+
+  bench/startup.py BUILD_DIR [ROUNDS] [NAME=EXECUTABLE ...]
 """
 import os
 import shutil
@@ -20,7 +27,7 @@ import sys
 import tempfile
 import time
 
-PROGRAMS = ("bare", "widgets", "program")
+FLOORS = ("bare", "widgets")
 
 
 def run_once(path, env):
@@ -31,7 +38,8 @@ def run_once(path, env):
     elapsed = time.perf_counter() - start
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f"{path} failed with status {status}")
-    return elapsed * 1000.0, usage.ru_maxrss / 1024.0  # ms, MB
+    cpu = usage.ru_utime + usage.ru_stime
+    return elapsed * 1000.0, cpu * 1000.0, usage.ru_maxrss / 1024.0  # ms, ms, MB
 
 
 def widget_count(path, env):
@@ -40,33 +48,46 @@ def widget_count(path, env):
     return int(out.split()[-1])
 
 
-def measure(build, rounds, env, label):
-    paths = {name: os.path.join(build, "bench", f"bench_{name}") for name in PROGRAMS}
-    for path in paths.values():  # warm the page cache
-        run_once(path, env)
-    times = {name: [] for name in PROGRAMS}
-    rss = {name: [] for name in PROGRAMS}
-    for _ in range(rounds):
-        for name in PROGRAMS:
-            t, m = run_once(paths[name], env)
-            times[name].append(t)
-            rss[name].append(m)
-    counts = {name: widget_count(paths[name], env) for name in PROGRAMS}
+def quartiles(values):
+    q1, q2, q3 = statistics.quantiles(values, n=4)
+    return q1, q2, q3
 
-    def ratio(values, a, b):
-        return statistics.median(x / y for x, y in zip(values[a], values[b]))
+
+def measure(executables, rounds, env, label):
+    for path in executables.values():  # warm the page cache
+        run_once(path, env)
+    samples = {name: [] for name in executables}  # (wall, cpu, rss) per round
+    for _ in range(rounds):
+        for name, path in executables.items():
+            samples[name].append(run_once(path, env))
+    counts = {name: widget_count(path, env) for name, path in executables.items()}
+
+    def column(name, i):
+        return [s[i] for s in samples[name]]
 
     print(f"## {label}: {rounds} rounds, alternating")
-    print("| executable | widgets | start-up to first paint, median (min–max) | peak RSS, median |")
-    print("|---|---|---|---|")
-    for name in PROGRAMS:
-        print(f"| {name} | {counts[name]} | {statistics.median(times[name]):.1f} ms "
-              f"({min(times[name]):.1f}–{max(times[name]):.1f}) | {statistics.median(rss[name]):.1f} MB |")
+    print("| executable | widgets | wall time to first paint, median (min–max) | CPU time, median "
+          "| peak RSS, median |")
+    print("|---|---|---|---|---|")
+    for name in executables:
+        wall, cpu, rss = column(name, 0), column(name, 1), column(name, 2)
+        print(f"| {name} | {counts[name]} | {statistics.median(wall):.1f} ms "
+              f"({min(wall):.1f}–{max(wall):.1f}) | {statistics.median(cpu):.1f} ms "
+              f"| {statistics.median(rss):.1f} MB |")
     print()
-    print(f"- program / bare: time {ratio(times, 'program', 'bare'):.2f}×, "
-          f"RSS {ratio(rss, 'program', 'bare'):.2f}×")
-    print(f"- program / widgets: time {ratio(times, 'program', 'widgets'):.2f}×, "
-          f"RSS {ratio(rss, 'program', 'widgets'):.2f}×")
+    print("Per-round ratios, median [interquartile range]; peak RSS as a difference:")
+    print()
+    for name in executables:
+        if name in FLOORS:
+            continue
+        for floor in FLOORS:
+            parts = []
+            for i, what in ((0, "wall"), (1, "CPU")):
+                q1, q2, q3 = quartiles([a[i] / b[i] for a, b in zip(samples[name], samples[floor])])
+                parts.append(f"{what} {q2:.3f}× [{q1:.3f}–{q3:.3f}]")
+            rss = statistics.median(a[2] - b[2] for a, b in zip(samples[name], samples[floor]))
+            parts.append(f"RSS {rss:+.2f} MB")
+            print(f"- {name} / {floor}: " + ", ".join(parts))
     print()
 
 
@@ -74,12 +95,17 @@ def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     build = sys.argv[1]
-    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 30
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 and "=" not in sys.argv[2] else 30
+    executables = {name: os.path.join(build, "bench", f"bench_{name}")
+                   for name in ("bare", "widgets", "program")}
+    for extra in (a for a in sys.argv[2:] if "=" in a):
+        name, path = extra.split("=", 1)
+        executables[name] = os.path.abspath(path)
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
     env.setdefault("LANG", "ru_RU.UTF-8")
     env.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="usp-bench-"))
 
-    measure(build, rounds, dict(env, QT_QPA_PLATFORM="offscreen"), "offscreen")
+    measure(executables, rounds, dict(env, QT_QPA_PLATFORM="offscreen"), "offscreen")
 
     if not shutil.which("Xvfb"):
         print("Xvfb not found: the X11 figures are skipped (apt-get install xvfb)")
@@ -94,7 +120,7 @@ def main():
                 break
             time.sleep(0.05)
         time.sleep(0.2)
-        measure(build, rounds, dict(env, QT_QPA_PLATFORM="xcb", DISPLAY=display), "Xvfb")
+        measure(executables, rounds, dict(env, QT_QPA_PLATFORM="xcb", DISPLAY=display), "Xvfb")
     finally:
         server.terminate()
         server.wait()
