@@ -15,11 +15,13 @@ For each it reports the medians of wall time from spawn to exit, of CPU time
 time; under Xvfb it leaves out the server's share) and of peak resident
 memory (wait4); then, against each floor, the median and the interquartile
 range of the per-round ratios, and the median per-round difference of peak
-memory in MB.
+memory in MB. Where valgrind is installed it also counts the instructions of
+one run of each (callgrind), which no other work on the machine changes.
 
   bench/startup.py BUILD_DIR [ROUNDS] [NAME=EXECUTABLE ...]
 """
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -91,6 +93,23 @@ def measure(executables, rounds, env, label):
     print()
 
 
+def instructions(executables, env, label):
+    """Instructions executed by one run of each, counted by callgrind."""
+    if not shutil.which("valgrind"):
+        print("valgrind not found: no instruction counts (apt-get install valgrind)")
+        return
+    counts = {}
+    for name, path in executables.items():
+        run = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", path],
+                             env=env, capture_output=True, text=True, check=True)
+        counts[name] = int(re.search(r"Collected : (\d+)", run.stderr).group(1))
+    print(f"Instructions of one run ({label}, callgrind): " + ", ".join(
+        f"{name} {n / 1e6:.1f} M" + "".join(
+            f", {n / counts[floor]:.3f}× {floor}" for floor in FLOORS if name not in FLOORS)
+        for name, n in counts.items()))
+    print()
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -105,7 +124,9 @@ def main():
     env.setdefault("LANG", "ru_RU.UTF-8")
     env.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="usp-bench-"))
 
-    measure(executables, rounds, dict(env, QT_QPA_PLATFORM="offscreen"), "offscreen")
+    offscreen = dict(env, QT_QPA_PLATFORM="offscreen")
+    measure(executables, rounds, offscreen, "offscreen")
+    instructions(executables, offscreen, "offscreen")
 
     if not shutil.which("Xvfb"):
         print("Xvfb not found: the X11 figures are skipped (apt-get install xvfb)")
@@ -120,7 +141,9 @@ def main():
                 break
             time.sleep(0.05)
         time.sleep(0.2)
-        measure(executables, rounds, dict(env, QT_QPA_PLATFORM="xcb", DISPLAY=display), "Xvfb")
+        xvfb = dict(env, QT_QPA_PLATFORM="xcb", DISPLAY=display)
+        measure(executables, rounds, xvfb, "Xvfb")
+        instructions(executables, xvfb, "Xvfb")
     finally:
         server.terminate()
         server.wait()
