@@ -2,7 +2,10 @@
 
 #include "formbase.h"
 
+#include <QRect>
 #include <QString>
+
+#include <optional>
 
 namespace app {
 
@@ -40,6 +43,12 @@ public:
     virtual QString className(int slot) const = 0;
     virtual void writeOverall(Figure figure, const QString& text) = 0;
     virtual QString overall(Figure figure) const = 0;
+
+    // Where a block stands in the client area, or one of its figures with
+    // its caption: what a screen reader's cursor on the figure brings into
+    // view.
+    virtual QRect place(int slot, std::optional<Figure> figure) const = 0;
+    virtual QRect overallPlace(std::optional<Figure> figure) const = 0;
 };
 
 }  // namespace app

@@ -1,8 +1,11 @@
 #include "Unit3.h"
 
+#include "app/accessibletable.h"
+#include "app/announce.h"
 #include "app/controls.h"
 #include "app/forms.h"
 #include "app/navigation.h"
+#include "app/reporttable.h"
 #include "document/filename.h"
 #include "document/output.h"
 
@@ -203,6 +206,17 @@ void setShown(const TForm3::Block& block, bool shown)
     }
 }
 
+QRect placeOf(const TForm3::Block& block, std::optional<Figure> figure)
+{
+    if (figure)
+        return block.captions[at(*figure)]->geometry().united(
+            block.figures[at(*figure)]->geometry());
+    QRect place = block.title->geometry();
+    for (std::size_t f = 0; f < app::kFigureCount; ++f)
+        place |= block.captions[f]->geometry() | block.figures[f]->geometry();
+    return place;
+}
+
 bool isShown(const TForm3::Block& block)
 {
     const auto shown = [](const Label* label) { return !label->isHidden(); };
@@ -272,8 +286,10 @@ TForm3::TForm3()
     for (int slot = 13; slot <= app::kSlotCount; ++slot)
         build.blockGraded3(slot, blocks_[slot - 1]);
     build.overall(overall_);
-    // Nothing else here takes the focus: the keys scroll the report itself.
+    // Nothing else here takes the focus: the keys scroll the report itself,
+    // which a screen reader gets as a table.
     scrollByKeyboard(QStringLiteral("Отчет"));
+    readerTable_ = new app::AccessibleTable(scrollArea(), app::reportTableSource(*this));
 
     onMenuItem(QStringLiteral("N1"), [this] { N1Click(); });
     onMenuItem(QStringLiteral("N2"), [this] { N2Click(); });
@@ -318,6 +334,7 @@ void TForm3::setHeader(const QString& subject, const QString& teacher)
 {
     subject_->setCaption(subject);
     teacher_->setCaption(teacher);
+    readerTable_->contentChanged();
 }
 
 QString TForm3::subject() const { return subject_->caption(); }
@@ -332,6 +349,8 @@ void TForm3::showBlocks(int classes)
         setShown(block(slot), slot <= classes);
     setShown(overall_, classes >= 2);
     updateExportItems();
+    // Told once the report has been written.
+    readerTable_->contentChanged();
 }
 
 bool TForm3::blockShown(int slot) const { return isShown(block(slot)); }
@@ -358,6 +377,13 @@ void TForm3::writeOverall(Figure figure, const QString& text)
 }
 
 QString TForm3::overall(Figure figure) const { return overall_.figures[at(figure)]->caption(); }
+
+QRect TForm3::place(int slot, std::optional<Figure> figure) const
+{
+    return placeOf(block(slot), figure);
+}
+
+QRect TForm3::overallPlace(std::optional<Figure> figure) const { return placeOf(overall_, figure); }
 
 void TForm3::N1Click() { app::showWindow(Form4); }
 
@@ -416,6 +442,7 @@ void TForm3::copyReport()
     if (report.isEmpty())
         return;
     QGuiApplication::clipboard()->setMimeData(document::clipboardData(report).release());
+    app::announce(this, QStringLiteral("Отчет скопирован"));
 }
 
 void TForm3::printReport()
@@ -425,8 +452,10 @@ void TForm3::printReport()
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(document::title(report));
-    if (askPrinter(printer))
-        document::print(report, printer);
+    if (!askPrinter(printer))
+        return;
+    document::print(report, printer);
+    app::announce(this, QStringLiteral("Отчет отправлен на печать"));
 }
 
 void TForm3::saveReport()
@@ -439,4 +468,5 @@ void TForm3::saveReport()
         return;
     document::savePdf(report, path);
     saveFolder_ = QFileInfo(path).absolutePath();
+    app::announce(this, QStringLiteral("PDF сохранен: ") + QFileInfo(path).fileName());
 }

@@ -9,6 +9,10 @@
 class QMenu;
 class QPrinter;
 
+namespace app {
+class AccessibleTable;
+}
+
 // The results window: the header, fourteen class blocks and the overall
 // block. It alone knows its labels and their numbers; the other windows write
 // and read a report through app::ResultsWindow.
@@ -31,6 +35,8 @@ public:
     QString className(int slot) const override;
     void writeOverall(app::Figure figure, const QString& text) override;
     QString overall(app::Figure figure) const override;
+    QRect place(int slot, std::optional<app::Figure> figure) const override;
+    QRect overallPlace(std::optional<app::Figure> figure) const override;
 
     void N1Click();
     void N2Click();
@@ -72,5 +78,6 @@ private:
     Block overall_;
     std::array<QAction*, 3> exportItems_ {};  // copy, print, save
     QMenu* menu_ = nullptr;
-    QString saveFolder_;  // where the last PDF went, for the next
+    QString saveFolder_;                           // where the last PDF went, for the next
+    app::AccessibleTable* readerTable_ = nullptr;  // the report to a screen reader
 };
