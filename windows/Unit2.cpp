@@ -192,7 +192,7 @@ private:
 QComboBox* addClassList(QWidget* area, int i, const QRect& geometry)
 {
     auto* list = new app::NamedList(area);
-    list->setName(slotName(i));
+    list->setName(slotName(i), QStringLiteral("класс не выбран"));
     list->setObjectName(named("ComboBox", i));
     list->setFont(entryFont());
     list->setGeometry(geometry);
