@@ -81,7 +81,7 @@ public:
     PartKind kind() const { return kind_; }
     int row() const { return row_; }
     int column() const { return column_; }
-    const AccessibleTable* table() const { return table_; }
+    const AccessibleTable* owner() const { return table_; }
 
     bool isValid() const override
     {
@@ -218,7 +218,7 @@ public:
     {
         if (!isValid())
             return {};
-        const QWidget* content = static_cast<QScrollArea*>(table_->area())->widget();
+        const QWidget* content = table_->area()->widget();
         const QRect place = table_->source().place(row(), column());
         return {content->mapToGlobal(place.topLeft()), place.size()};
     }
@@ -390,7 +390,7 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         const auto* found = dynamic_cast<const Part*>(child);
-        if (!found || !table_ || found->table() != table_ || !found->isValid())
+        if (!found || !table_ || found->owner() != table_ || !found->isValid())
             return -1;
         return partIndex(table_->source(), found->kind(), found->row(), found->column());
     }

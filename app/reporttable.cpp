@@ -11,11 +11,14 @@ class ReportTableSource : public TableSource {
 public:
     explicit ReportTableSource(const ResultsWindow& window) : window_(window) { }
 
+    // The header as it reads on screen, an empty field left out.
     QString name() const override
     {
-        QString name = QStringLiteral("Отчет по предмету: ") + window_.subject();
+        QString name = QStringLiteral("Отчет по предмету:");
+        if (!window_.subject().isEmpty())
+            name += u' ' + window_.subject() + u'.';
         if (!window_.teacher().isEmpty())
-            name += QStringLiteral(". Учитель: ") + window_.teacher();
+            name += QStringLiteral(" Учитель: ") + window_.teacher();
         return name;
     }
 

@@ -173,6 +173,8 @@ TEST_F(ReaderTest, ReadingAllGoesFromTheHeaderThroughEveryCellRowByRow)
 TEST_F(ReaderTest, OneClassHasNoOverallRow)
 {
     make({{3, {"20", "2", "8", "6", "4"}}});
+    // Nothing typed on the welcome window: the header as it reads on screen.
+    EXPECT_EQ(table()->text(QAccessible::Name).toStdString(), "Отчет по предмету:");
     EXPECT_EQ(grid()->rowCount(), 1);
     EXPECT_EQ(grid()->columnCount(), 6);
     EXPECT_EQ(grid()->rowDescription(0).toStdString(), "6б класс");
