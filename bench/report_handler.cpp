@@ -110,7 +110,8 @@ public:
         QApplication::processEvents();
     }
 
-    void run()
+    // Not inlined, so that callgrind can count it alone (--toggle-collect).
+    [[gnu::noinline]] void run()
     {
         const auto field = [](report::Field f) {
             return std::string(kCounts[static_cast<int>(f)]);
