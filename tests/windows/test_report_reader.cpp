@@ -3,6 +3,7 @@
 // changes, and the export confirmed without a visible change.
 #include "app/reporttable.h"
 #include "report_fixture.h"
+#include "support/controls.h"
 #include "support/printing.h"
 #include "support/reader_events.h"
 #include "windows/Unit3.h"
@@ -97,7 +98,9 @@ TEST_F(ReaderTest, ThreeClassesAreThreeRowsAndTheOverallRowEachCellSayingAll)
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 6; ++column) {
             const auto figure = static_cast<Figure>(column);
-            const QString value = row < 3 ? Form3->figure(row + 1, figure) : Form3->overall(figure);
+            const int number =
+                row < 3 ? design::blockFigure(row + 1, figure) : design::overallFigure(figure);
+            const QString value = testing_support::label(Form3, number)->caption();
             ASSERT_FALSE(value.isEmpty());
             QAccessibleInterface* cell = grid()->cellAt(row, column);
             ASSERT_NE(cell, nullptr);
@@ -207,7 +210,9 @@ TEST_F(ReaderTest, NamesAreSpelledAsMeant)
     make(kThree);
     // The overall block's caption has a Latin "c" on screen, as designed; its
     // row says "Успеваемость" in Cyrillic, as every class row does.
-    ASSERT_TRUE(Form3->label(196)->caption().contains(QLatin1Char('c')));
+    ASSERT_TRUE(testing_support::label(Form3, design::overallCaption(Figure::Success))
+                    ->caption()
+                    .contains(QLatin1Char('c')));
     EXPECT_EQ(cellName(3, 4).toStdString(), "Общее, Успеваемость (%): 93");
     for (int i = 0; i < table()->childCount(); ++i) {
         const QString name = table()->child(i)->text(QAccessible::Name);
