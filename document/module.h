@@ -21,9 +21,9 @@ class OutputModule {
 public:
     // A printer for the report (its document name the report's title) is
     // handed to setUp, which may ask the user; printed when setUp agrees.
-    // Throws Error.
-    virtual void print(const Report& report, const ChartData& chart,
-                       const std::function<bool(QPrinter&)>& setUp) = 0;
+    // True once printed, false when setUp declined. Throws Error.
+    [[nodiscard]] virtual bool print(const Report& report, const ChartData& chart,
+                                     const std::function<bool(QPrinter&)>& setUp) = 0;
 
     // The print dialog over parent, for the whole report; false when the
     // user cancels.

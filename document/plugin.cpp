@@ -14,13 +14,15 @@ class OutputPlugin : public QObject, public OutputModule {
     Q_INTERFACES(document::OutputModule)
 
 public:
-    void print(const Report& report, const ChartData& chart,
+    bool print(const Report& report, const ChartData& chart,
                const std::function<bool(QPrinter&)>& setUp) override
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(title(report));
-        if (setUp(printer))
-            document::print(report, chart, printer);
+        if (!setUp(printer))
+            return false;
+        document::print(report, chart, printer);
+        return true;
     }
 
     bool askPrinter(QPrinter& printer, QWidget* parent) override

@@ -52,10 +52,12 @@ build_packages=(cmake make g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev lib
 # CPack runs after asking `file` what is a program).
 package_packages=(dpkg-dev file)
 # The tests also read saved PDFs back as text with pdftotext, validate the
-# desktop entry, the metainfo and the machine-readable copyright file, and
-# run lintian on the package.
+# desktop entry, the metainfo and the machine-readable copyright file, run
+# lintian on the package, have LibreOffice Calc open a saved entries file, and
+# make Qt's accessibility active through its platform interface, as a screen
+# reader does, to hear what it is told.
 test_packages=(libgtest-dev libbenchmark-dev poppler-utils desktop-file-utils appstream
-               python3-debian lintian)
+               python3-debian lintian libreoffice-calc-nogui qt6-base-private-dev)
 
 # Tracked C++ files that clang-format would change; prints them, fails if any.
 # Fails as loudly when git cannot list the tracked files (not a clone, or

@@ -5,11 +5,8 @@
 using app::Label;
 
 TForm4::TForm4()
-    : FormBase({QStringLiteral("Form4"),
-                QStringLiteral("Инструкция по пользовнию"),
-                QRect(300, 259, 518, 259),
-                {},
-                app::OnClose::Hide})
+    : FormBase({QStringLiteral("Form4"), QStringLiteral("Инструкция по пользовнию"),
+                QRect(300, 259, 518, 259), app::Menu::None, app::OnClose::Hide})
 {
     const QFont font = app::designFont(16, true);
     QWidget* area = client();
@@ -26,4 +23,8 @@ TForm4::TForm4()
     new Label(area, QStringLiteral("Label4"), {16, 184}, font,
               QStringLiteral("3.После этого перед вами появится окно с результатами вашей работы."),
               373);
+
+    // The title as meant; the steps as they stand.
+    setAccessibleName(QStringLiteral("Инструкция по пользованию"));
+    readableByFocus(QStringLiteral("Инструкция"));
 }

@@ -6,6 +6,7 @@
 #include "app/navigation.h"
 #include "document/document.h"
 #include "report_fixture.h"
+#include "support/exportdialogs.h"
 #include "support/poppler.h"
 #include "support/printing.h"
 #include "support/tables.h"
@@ -50,17 +51,6 @@ const std::vector<QStringList> kThreeRows = {
     {"Общее", "59", "38,75", "15,5", "6", "85", "59"},
 };
 
-// Answers printing's and saving's questions in place of the dialogs, as the
-// test tells it: by default it cancels.
-class Answers : public app::ExportDialogs {
-public:
-    std::function<QString(const QString&)> path = [](const QString&) { return QString(); };
-    std::function<bool(QPrinter&)> printer = [](QPrinter&) { return false; };
-
-    QString pdfPath(const QString& proposedPath) override { return path(proposedPath); }
-    bool setUpPrinter(QPrinter& target) override { return printer(target); }
-};
-
 // Where the first save is proposed: the documents folder, else the home.
 QString firstSaveFolder()
 {
@@ -88,14 +78,8 @@ protected:
     static TForm3* results() { return static_cast<TForm3*>(Form3); }
 
     // The test answers the dialogs from here on.
-    static Answers& answerDialogs()
-    {
-        auto answers = std::make_unique<Answers>();
-        Answers& installed = *answers;
-        results()->useDialogs(std::move(answers));
-        return installed;
-    }
-    static QAction* item(const char* name) { return Form3->control<QAction>(name); }
+    static Answers& answerDialogs() { return testing_support::answerDialogs(*results()); }
+    static QAction* item(const char* name) { return find<QAction>(Form3, name); }
 
     // The subject and the name typed on the welcome window; a subject with a
     // tab is pasted, since the tab key would leave the field.
@@ -363,7 +347,8 @@ TEST_F(ExportTest, ContextMenuOpensOverTheReportByMouseOrMenuKey)
     ASSERT_TRUE(make(kThreeClasses).isEmpty());
     ASSERT_EQ(QApplication::focusWidget(), Form3->scrollArea());
     // Scrolled to, as the overall block must be.
-    Form3->scrollArea()->ensureWidgetVisible(Form3->label(194));
+    Form3->scrollArea()->ensureWidgetVisible(
+        label(Form3, design::overallCaption(app::Figure::Failing)));
 
     const struct {
         const char* what;
@@ -371,8 +356,10 @@ TEST_F(ExportTest, ContextMenuOpensOverTheReportByMouseOrMenuKey)
         QContextMenuEvent::Reason reason;
     } requests[] = {
         {"Menu key", Form3->scrollArea(), QContextMenuEvent::Keyboard},
-        {"a figure", Form3->label(figureLabel(2, app::Figure::Success)), QContextMenuEvent::Mouse},
-        {"the overall block", Form3->label(194), QContextMenuEvent::Mouse},
+        {"a figure", label(Form3, design::blockFigure(2, app::Figure::Success)),
+         QContextMenuEvent::Mouse},
+        {"the overall block", label(Form3, design::overallCaption(app::Figure::Failing)),
+         QContextMenuEvent::Mouse},
         {"empty space", Form3->scrollArea()->viewport(), QContextMenuEvent::Mouse},
     };
     for (const auto& r : requests) {
