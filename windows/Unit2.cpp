@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "app/announce.h"
 #include "app/controls.h"
 #include "app/filedialogs.h"
 #include "app/forms.h"
@@ -439,6 +440,8 @@ void TForm2::saveEntries()
         return;
     entries::saveEntries(entries, path);
     entriesFolder_ = QFileInfo(path).absolutePath();
+    // Nothing on screen shows that the file was written.
+    app::announce(this, QStringLiteral("Данные сохранены: ") + QFileInfo(path).fileName());
 }
 
 void TForm2::openEntries()
@@ -461,7 +464,11 @@ void TForm2::openEntries()
 void TForm2::pasteTable()
 {
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    enterClasses(entries::readPastedTable(clipboard ? clipboard->text() : QString()));
+    const QList<entries::ClassEntry> classes =
+        entries::readPastedTable(clipboard ? clipboard->text() : QString());
+    enterClasses(classes);
+    // The fields fill out of the reader's sight; the focus stays where it was.
+    app::announce(this, QStringLiteral("Таблица вставлена, классов: %1").arg(classes.size()));
 }
 
 bool TForm2::pasteCells(int slot, Field field, const QString& text)

@@ -11,6 +11,7 @@
 #include "entries/table.h"
 #include "report_fixture.h"
 #include "support/printing.h"
+#include "support/reader_events.h"
 #include "windows/Unit2.h"
 #include "windows/windowset.h"
 
@@ -613,3 +614,28 @@ TEST_F(EntriesWindowsTest, ContextMenusHoldTheItemsBesideTheDesignedMenuBars)
 }
 
 }  // namespace
+
+TEST_F(EntriesWindowsTest, ASaveAndAPastedTableAreConfirmedToTheReaderAndNothingElseIs)
+{
+    header(QStringLiteral("Физика"), QStringLiteral("Иванова И. И."));
+    enter(kThreeClasses);
+    field(1, Field::Pupils)->setFocus();
+    ReaderEvents events;
+
+    answers->save = path(QStringLiteral("физика.csv"));
+    EXPECT_EQ(boxesAfter(Qt::Key_S), QStringList {});
+    clipboard(QStringLiteral("7б класс\t28\t6\t11\t9\t2\n8а класс\t20\t2\t8\t6\t4\n"));
+    EXPECT_EQ(boxesAfter(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier), QStringList {});
+    // Cancelled, refused or failed: nothing to confirm.
+    answers->save.clear();
+    EXPECT_EQ(boxesAfter(Qt::Key_S), QStringList {});
+    answers->save = dir.path();  // a folder cannot be written as a file
+    EXPECT_EQ(boxesAfter(Qt::Key_S).size(), 1);
+    clipboard(QStringLiteral("5з класс\t1\t1\t1\t1\t1\n"));
+    EXPECT_EQ(boxesAfter(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier).size(), 1);
+
+    EXPECT_EQ(events.announced(),
+              (QStringList {QStringLiteral("Данные сохранены: физика.csv"),
+                            QStringLiteral("Таблица вставлена, классов: 2")}));
+    EXPECT_EQ(QApplication::focusWidget(), field(1, Field::Pupils));
+}
