@@ -3,6 +3,7 @@
 #include "app/accessibletable.h"
 #include "app/announce.h"
 #include "app/controls.h"
+#include "app/filedialogs.h"
 #include "app/reporttable.h"
 #include "designnames.h"
 #include "document/chartdata.h"
@@ -12,12 +13,10 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
-#include <QStandardPaths>
 
 #include <iterator>
 
@@ -142,26 +141,6 @@ document::Row row(const ResultBlock& block)
     return row;
 }
 
-// The user's documents folder the first time, else the home folder.
-QString defaultSaveFolder()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
-}
-
-QString pdfPathFromDialog(QWidget* parent, const QString& proposedPath)
-{
-    QFileDialog dialog(parent, QStringLiteral("Сохранить в PDF"), proposedPath,
-                       QStringLiteral("PDF (*.pdf)"));
-    dialog.setObjectName(QStringLiteral("SaveDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
-
 // The standard dialogs over the window; the print dialog is the output
 // module's, which is loaded by then.
 class StandardDialogs : public app::ExportDialogs {
@@ -170,7 +149,10 @@ public:
 
     QString pdfPath(const QString& proposedPath) override
     {
-        return pdfPathFromDialog(window_, proposedPath);
+        return app::askSavePath({window_, QStringLiteral("SaveDialog"),
+                                 QStringLiteral("Сохранить в PDF"), QStringLiteral("PDF (*.pdf)"),
+                                 QStringLiteral("pdf")},
+                                proposedPath);
     }
 
     bool setUpPrinter(QPrinter& printer) override
@@ -223,7 +205,7 @@ TForm3::TForm3()
     readerTable_ = new app::AccessibleTable(scrollArea(), app::reportTableSource(*this));
 
     useDialogs(nullptr);
-    saveFolder_ = defaultSaveFolder();
+    saveFolder_ = app::documentsFolder();
 
     // On the window as well as in the menu: the keys work whenever the
     // window is active.
