@@ -613,6 +613,43 @@ TEST_F(EntriesWindowsTest, ContextMenusHoldTheItemsBesideTheDesignedMenuBars)
     EXPECT_EQ(edit(Form1, 1)->text(), QString());
 }
 
+TEST_F(EntriesWindowsTest, TheMenuKeyOpensTheMenuOnAnItemThatTheReaderSpeaks)
+{
+    ReaderEvents events;
+    // Before the count "Добавить" there is nothing to save: the keys start
+    // on the first item that can be chosen and pass over the one that cannot.
+    QMenu* menu = contextMenu(trackBar(), QContextMenuEvent::Keyboard);
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(menu->activeAction());
+    EXPECT_EQ(menu->activeAction()->objectName(), "OpenEntries");
+    EXPECT_EQ(events.names(QAccessible::Focus, QAccessible::MenuItem),
+              QStringList {"Открыть данные…"});
+    QTest::keyClick(menu, Qt::Key_Down);
+    EXPECT_EQ(menu->activeAction()->objectName(), "PasteTable");
+    menu->close();
+    QApplication::processEvents();
+
+    // The mouse points at the item it wants: none is current before it moves.
+    menu = contextMenu(Form2->client(), QContextMenuEvent::Mouse, QPoint(2, 2));
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(menu->activeAction());
+    menu->close();
+    QApplication::processEvents();
+
+    // Enter then chooses the item, here on the welcome window.
+    entries::saveEntries({QStringLiteral("Химия"), {}, {{3, {"20", "4", "8", "6", "2"}}}},
+                         path(QStringLiteral("химия.csv")));
+    answers->open = path(QStringLiteral("химия.csv"));
+    chooseMenu(Form2, QStringLiteral("N3"));
+    activate(Form1);
+    menu = contextMenu(Form1->client(), QContextMenuEvent::Keyboard);
+    ASSERT_TRUE(menu);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(visibleMainWindows(), QStringList {"Form2"});
+    EXPECT_EQ(list(1)->currentText(), "6б класс");
+}
+
 }  // namespace
 
 TEST_F(EntriesWindowsTest, ASaveAndAPastedTableAreConfirmedToTheReaderAndNothingElseIs)
