@@ -5,6 +5,7 @@
 #include "app/controls.h"
 #include "app/filedialogs.h"
 #include "app/reporttable.h"
+#include "app/windowmenu.h"
 #include "designnames.h"
 #include "document/chartdata.h"
 #include "document/filename.h"
@@ -340,7 +341,7 @@ void TForm3::contextMenuEvent(QContextMenuEvent* event)
         return;
     }
     updateExportItems();
-    menu_->popup(event->globalPos());
+    app::popUpContextMenu(menu_, *event);
     event->accept();
 }
 
