@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
 using namespace testing_support;
@@ -114,10 +116,12 @@ protected:
     {
         const std::vector<QStringList> tsv = tsvCells(clipboardText());
         ASSERT_GE(tsv.size(), 6u);
-        // The header lines, a blank line, the table, the closing line end.
+        // The header lines, a blank line, the table up to the blank line
+        // before the measures, the closing line end.
         EXPECT_EQ(tsv[3], QStringList {QString()});
         EXPECT_EQ(tsv.back(), QStringList {QString()});
-        const std::vector<QStringList> table(tsv.begin() + 4, tsv.end() - 1);
+        const auto end = std::find(tsv.begin() + 4, tsv.end(), QStringList {QString()});
+        const std::vector<QStringList> table(tsv.begin() + 4, end);
         EXPECT_EQ(table.front(), kHeadings);
         EXPECT_EQ(std::vector<QStringList>(table.begin() + 1, table.end()), rows);
         EXPECT_EQ(htmlTable(clipboardHtml()), table);
