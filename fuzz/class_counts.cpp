@@ -9,7 +9,6 @@
 #include "report/measures.h"
 #include "report/numbers.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -52,11 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     std::string t[5];
-    for (auto& text : t) {
-        const std::size_t end = std::min(rest.find('\n'), rest.size());
-        text = rest.substr(0, end);
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
+    fuzz::takeClassTexts(rest, t);
     const report::CountTexts texts {t[0], t[1], t[2], t[3], t[4]};
 
     std::uint64_t n[5] = {};
