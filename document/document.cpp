@@ -74,26 +74,26 @@ std::array<QString, 3> measuresHeadings()
     return {QStringLiteral("Средний балл"), QStringLiteral("СОУ (%)"), QStringLiteral("Проверка")};
 }
 
-// The formulas, the rounding and what a dash means; the subscripts are the
-// only markup, dropped for plain text.
-QString measuresFootnoteHtml()
+// The formulas, the rounding and what a dash means; subscripts in HTML only.
+// The overall row is named only where the report has one.
+QString measuresFootnote(const Report& report, bool html)
 {
-    return QStringLiteral(
-        "Средний балл = (5·n<sub>5</sub> + 4·n<sub>4</sub> + 3·n<sub>3</sub> + "
-        "2·n<sub>2</sub>) / N, до сотых. СОУ (степень обученности учащихся) = "
-        "(100·n<sub>5</sub> + 64·n<sub>4</sub> + 36·n<sub>3</sub> + 16·n<sub>2</sub> + "
-        "7·n<sub>н/а</sub>) / N, в целых процентах. n<sub>5</sub>, n<sub>4</sub>, "
-        "n<sub>3</sub> — учащиеся на 5, 4 и 3; n<sub>2</sub> — неуспевающие, они считаются "
-        "с оценкой 2; неаттестованных отчёт не учитывает (n<sub>н/а</sub> = 0); N — учащиеся "
-        "класса, для «Общее» — всех классов вместе. Округление до ближайшего, ровно "
-        "половина — от нуля (вверх). «—»: показатель не рассчитан, причина — в столбце "
-        "«Проверка».");
-}
-
-QString measuresFootnote()
-{
-    QString text = measuresFootnoteHtml();
-    return text.remove(QStringLiteral("<sub>")).remove(QStringLiteral("</sub>"));
+    const auto n = [html](const QString& index) {
+        return html ? QStringLiteral("n<sub>%1</sub>").arg(index) : u'n' + index;
+    };
+    QString pupils = QStringLiteral("N — учащиеся класса");
+    if (report.overall)
+        pupils += QStringLiteral(", для «%1» — всех классов вместе")
+                      .arg(html ? escaped(report.overall->name) : oneLine(report.overall->name));
+    const QString na = QStringLiteral("н/а");
+    return QStringLiteral("Средний балл = (5·%1 + 4·%2 + 3·%3 + 2·%4) / N, до сотых. СОУ (степень "
+                          "обученности учащихся) = (100·%1 + 64·%2 + 36·%3 + 16·%4 + 7·%5) / N, в "
+                          "целых процентах. %1, %2, %3 — учащиеся на 5, 4 и 3; %4 — неуспевающие, "
+                          "они считаются с оценкой 2; неаттестованных отчёт не учитывает (%5 = 0); "
+                          "%6. Округление до ближайшего, ровно половина — от нуля (вверх). «—»: "
+                          "показатель не рассчитан, причина — в столбце «Проверка».")
+        .arg(n(QStringLiteral("5")), n(QStringLiteral("4")), n(QStringLiteral("3")),
+             n(QStringLiteral("2")), n(na), pupils);
 }
 
 // One row of the measures table: the two measures and the check column.
@@ -165,7 +165,7 @@ QString measuresHtml(const Report& report)
     }
     out += QStringLiteral("</tbody></table>\n");
     out += QStringLiteral("<p style=\"font-size:8pt; margin-top:6px;\">%1</p>\n")
-               .arg(measuresFootnoteHtml());
+               .arg(measuresFootnote(report, true));
     return out;
 }
 
@@ -207,7 +207,7 @@ QString tabSeparated(const Report& report)
     text += tsvLine(report.nameHeading, measuresHeadings());
     for (const MeasuresLine& line : measuresLines(report))
         text += tsvLine(line.name, line.cells);
-    text += u'\n' + measuresFootnote() + u'\n';
+    text += u'\n' + measuresFootnote(report, false) + u'\n';
     return text;
 }
 

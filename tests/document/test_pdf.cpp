@@ -151,7 +151,7 @@ TEST_F(Pdf, OneClassHasNoOverallRowAndNoChart)
     const Report r = samples::report(1);
     const QString raw = pdfText(save(r), QStringLiteral("-raw"));
     EXPECT_TRUE(raw.simplified().startsWith(inOrder(r, samples::measuresRows(1))));
-    EXPECT_FALSE(raw.contains(QStringLiteral("Общее ")));
+    EXPECT_FALSE(raw.contains(QStringLiteral("Общее")));
     EXPECT_FALSE(raw.contains(kChartTitle));
 }
 

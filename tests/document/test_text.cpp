@@ -127,6 +127,11 @@ TEST(TabSeparated, FootnoteStatesTheFormulasAndTheRounding)
           "«—»: показатель не рассчитан"})
         EXPECT_TRUE(footnote.contains(QString::fromUtf8(words))) << words;
     EXPECT_EQ(footnote.count(u'\n'), 1) << "one line";
+    EXPECT_TRUE(footnote.contains(QStringLiteral("N — учащиеся класса, для «Общее» — всех классов "
+                                                 "вместе.")));
+    // One class: no overall row to explain.
+    EXPECT_TRUE(splitFootnote(document::tabSeparated(samples::report(1)))
+                    .second.contains(QStringLiteral("N — учащиеся класса. Округление")));
 }
 
 TEST(TabSeparated, DateInTheUsersLocale)
