@@ -1,6 +1,7 @@
 #include "formbase.h"
 
 #include "controls.h"
+#include "forms.h"
 #include "navigation.h"
 #include "screenfit.h"
 
@@ -58,16 +59,7 @@ FormBase::FormBase(const WindowDesign& design)
     setWindowTitle(design.caption);
     setFont(designFont(11));
 
-    if (!design.menu.isEmpty()) {
-        QMenuBar* bar = menuBar();
-        bar->setObjectName(QStringLiteral("MainMenu1"));
-        bar->setNativeMenuBar(false);
-        auto* style = new MenuBarStyle;
-        style->setParent(bar);
-        bar->setStyle(style);
-        for (int i = 0; i < design.menu.size(); ++i)
-            bar->addAction(design.menu[i])->setObjectName(QStringLiteral("N%1").arg(i + 1));
-    }
+    buildMenu(design.menu);
 
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->installEventFilter(this);
@@ -94,6 +86,33 @@ FormBase::FormBase(const WindowDesign& design)
         bringIntoView(scroll_->verticalScrollBar(), now->y(), now->height(), view->height());
         bringIntoView(scroll_->horizontalScrollBar(), now->x(), now->width(), view->width());
     });
+}
+
+void FormBase::buildMenu(Menu menu)
+{
+    if (menu == Menu::None)
+        return;
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setNativeMenuBar(false);
+    auto* style = new MenuBarStyle;
+    style->setParent(bar);
+    bar->setStyle(style);
+    const auto item = [this, bar](const char* name, const QString& text, auto handler) {
+        QAction* action = bar->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        connectGuarded(action, &QAction::triggered, this, std::move(handler));
+    };
+    item("N1", QStringLiteral("Инструкция"), [] { showWindow(Form4); });
+    item("N2", QStringLiteral("О программе"), [] { showWindow(Form5); });
+    if (menu == Menu::HelpAndStart)
+        item("N3", QStringLiteral("В начало"), [this] { backToStart(); });
+}
+
+void FormBase::backToStart()
+{
+    showWindow(Form1);
+    hideWindow(this);
 }
 
 void FormBase::closeEvent(QCloseEvent* event)

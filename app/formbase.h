@@ -4,32 +4,35 @@
 #include "label.h"
 #include "scrollarea.h"
 
-#include <QAction>
 #include <QMainWindow>
 #include <QRect>
-#include <QStringList>
-
-#include <stdexcept>
+#include <QString>
 
 namespace app {
 
-// What the close box does to a window.
+// What the close box does to a window. The data-entry and results windows end
+// the program too: the welcome window is hidden while either is up, so no
+// window would be left to go on.
 enum class OnClose { EndProgram, Hide };
+
+// The menu bar MainMenu1, left to right: N1 "Инструкция" and N2 "О программе",
+// which show the instruction and about windows, and on the windows that lead
+// back to the welcome window N3 "В начало".
+enum class Menu { None, Help, HelpAndStart };
 
 struct WindowDesign {
     QString name;  // object name: Form1 … Form5
     QString caption;
-    QRect outer;       // designed position and outer size, screen pixels; moved and
-                       // cut only where it would leave the screen's free area
-    QStringList menu;  // items N1, N2, … of MainMenu1, left to right
+    QRect outer;  // designed position and outer size, screen pixels; moved and
+                  // cut only where it would leave the screen's free area
+    Menu menu;
     OnClose onClose;
 };
 
 // What every window shares: designed place and size (kept inside the
-// screen), the window font, a menu bar, a client area that scrolls over its
-// visible controls, and lookup of controls by name. The windows keep their
-// own controls as typed members; the lookup serves those who address controls
-// by object name, as the tests do, and costs a search of every child each time.
+// screen), the window font, the menu bar and what its items do, and a client
+// area that scrolls over its visible controls. The windows keep their own
+// controls as typed members.
 class FormBase : public QMainWindow {
     Q_OBJECT
 public:
@@ -38,24 +41,6 @@ public:
     // Parent of every control; positions are in unscrolled client pixels.
     QWidget* client() const { return client_; }
 
-    template <class T = QWidget>
-    T* control(const QString& name) const
-    {
-        if (auto* found = findChild<T*>(name))
-            return found;
-        throw std::logic_error("no control " + name.toStdString() + " on " +
-                               objectName().toStdString());
-    }
-    Label* label(int number) const { return control<Label>(QStringLiteral("Label%1").arg(number)); }
-    QAction* menuItem(const QString& name) const { return control<QAction>(name); }
-
-    // Binds a menu item's click to a handler, through the guard.
-    template <class Handler>
-    void onMenuItem(const QString& name, Handler handler)
-    {
-        connectGuarded(menuItem(name), &QAction::triggered, this, std::move(handler));
-    }
-
     QScrollArea* scrollArea() const { return scroll_; }
 
     // For a window without controls of its own: the client area takes the
@@ -63,11 +48,16 @@ public:
     void scrollByKeyboard(const QString& accessibleName) { scroll_->takeKeyboard(accessibleName); }
 
 protected:
+    // "В начало", and the data-entry window's "Назад": the welcome window
+    // shown, this one hidden.
+    void backToStart();
+
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildMenu(Menu menu);
     void updateScrollRange();
     void fitFrame();
     void place(const QMargins& frame);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formbase.h"
+#include "report/figures.h"
 
 #include <QString>
 
@@ -9,10 +10,9 @@ namespace app {
 // Class slots on the data-entry and results windows: 1 … kSlotCount.
 constexpr int kSlotCount = 14;
 
-// The six figures of a class block or of the overall block, in the order a
-// printed report lists them.
-enum class Figure { Count, Graded4And5, Graded3, Failing, Success, Quality };
-constexpr int kFigureCount = 6;
+// The six figures of a class block or of the overall block.
+using report::Figure;
+using report::kFigureCount;
 
 // What the results window offers the other windows. A report is written into
 // it and read back from it in these words, never by label number; the window
@@ -37,9 +37,7 @@ public:
     virtual void writeFigure(int slot, Figure figure, const QString& text) = 0;
     virtual QString figure(int slot, Figure figure) const = 0;
     virtual void writeClassName(int slot, const QString& name) = 0;
-    virtual QString className(int slot) const = 0;
     virtual void writeOverall(Figure figure, const QString& text) = 0;
-    virtual QString overall(Figure figure) const = 0;
 };
 
 }  // namespace app

@@ -24,11 +24,4 @@ void configureApplication(QApplication& application);
 // Shows the main window alone and handles events until the program ends.
 int runMessageLoop(FormBase* mainWindow);
 
-// Creates a window hidden and stores it in its reference.
-template <class Form, class Window>
-void createForm(Window*& reference)
-{
-    reference = new Form;
-}
-
 }  // namespace app

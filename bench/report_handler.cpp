@@ -8,12 +8,13 @@
 #include "report/arith.h"
 #include "report/figures.h"
 #include "report/numbers.h"
-#include "windows/Unit2.h"
+#include "windows/designnames.h"
 #include "windows/windowset.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -28,12 +29,12 @@ const std::array<const char*, 5> kCounts {"25", "5", "10", "7", "3"};
 
 void fillEntryWindow()
 {
-    for (int slot = 1; slot <= 14; ++slot) {
-        Form2->findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(slot))
+    for (int slot = 1; slot <= app::kSlotCount; ++slot) {
+        Form2->findChild<QComboBox*>(design::comboBoxName(design::slotList(slot)))
             ->setCurrentIndex(slot - 1);
-        for (int j = 0; j < 5; ++j)
-            Form2->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(5 * slot - 4 + j))
-                ->setText(QString::fromLatin1(kCounts[j]));
+        for (const report::Field field : report::kFields)
+            Form2->findChild<QLineEdit*>(design::editName(design::slotField(slot, field)))
+                ->setText(QString::fromLatin1(kCounts[static_cast<int>(field)]));
     }
 }
 
@@ -45,12 +46,18 @@ void backToEntry()
     QApplication::processEvents();
 }
 
-// "Далее" of one class or of fourteen.
-void pressNext(int classes)
+// "Далее" of one class or of fourteen, pressed: the handler runs through the
+// guard, as a click runs it.
+QPushButton* nextButton(int classes)
 {
-    auto* entry = static_cast<TForm2*>(Form2);
-    classes == 1 ? entry->Button16Click() : entry->Button42Click();
+    static std::array<QPushButton*, app::kSlotCount + 1> buttons {};
+    if (!buttons[classes])
+        buttons[classes] =
+            Form2->findChild<QPushButton*>(design::buttonName(design::nextButton(classes)));
+    return buttons[classes];
 }
+
+void pressNext(int classes) { nextButton(classes)->click(); }
 
 void reportHandler(benchmark::State& state)
 {
@@ -103,35 +110,38 @@ public:
         QApplication::processEvents();
     }
 
-    void run()
+    // Not inlined, so that callgrind can count it alone (--toggle-collect).
+    [[gnu::noinline]] void run()
     {
-        const auto field = [](int j) { return [j] { return std::string(kCounts[j]); }; };
-        const auto sink = [this](int i) {
-            return [label = labels_[i]](const std::string& text) {
-                label->setCaption(QString::fromStdString(text));
-            };
+        const auto field = [](report::Field f) {
+            return std::string(kCounts[static_cast<int>(f)]);
         };
         for (int slot = 0; slot < classes_; ++slot) {
             const int b = 7 * slot;
-            report::classFigures({field(0), field(1), field(2), field(4)},
-                                 {sink(b), sink(b + 1), sink(b + 2), sink(b + 3), sink(b + 4)});
-            labels_[b + 5]->setCaption(QStringLiteral("5а класс"));
+            report::classFigures(field, [this, b](report::Figure figure, const std::string& text) {
+                labels_[b + static_cast<int>(figure)]->setCaption(QString::fromStdString(text));
+            });
+            labels_[b + 6]->setCaption(QStringLiteral("5а класс"));
         }
+        // The graded-3 value, by the figure's place.
         for (int slot = 0; slot < classes_; ++slot)
-            labels_[7 * slot + 6]->setCaption(QString::fromLatin1(kCounts[3]));
+            labels_[7 * slot + static_cast<int>(report::Figure::Graded3)]->setCaption(
+                QString::fromLatin1(kCounts[3]));
         if (classes_ < 2)
             return;
         const int overall = 7 * classes_;
-        const int figures[6] = {0, 4, 6, 2, 1, 3};  // count, 4 and 5, 3, failing, success, quality
-        for (int f = 0; f < 6; ++f) {
+        for (const report::Figure figure : report::kFigures) {
+            const int f = static_cast<int>(figure);
             report::Extended total = 0;
             for (int slot = 0; slot < classes_; ++slot) {
                 const report::Extended value =
-                    report::parseNumber(labels_[7 * slot + figures[f]]->caption().toStdString());
+                    report::parseNumber(labels_[7 * slot + f]->caption().toStdString());
                 total = slot == 0 ? value : report::add(total, value);
             }
+            const bool rate =
+                figure == report::Figure::Success || figure == report::Figure::Quality;
             const std::string text =
-                f < 4 ? report::formatNumber(total) : report::meanRate(total, classes_);
+                rate ? report::meanRate(total, classes_) : report::formatNumber(total);
             labels_[overall + f]->setCaption(QString::fromStdString(text));
         }
     }

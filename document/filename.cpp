@@ -38,7 +38,7 @@ QString bounded(const QString& text)
 
 }  // namespace
 
-QString proposedFileName(const QString& subject, const QDate& date)
+QString proposedFileName(const QString& subject, const QDate& date, QStringView extension)
 {
     QString name;
     for (qsizetype i = 0; i < subject.size(); ++i) {
@@ -62,7 +62,7 @@ QString proposedFileName(const QString& subject, const QDate& date)
         name = QStringLiteral("Отчет");
     if (date.isValid())
         name += u' ' + date.toString(Qt::ISODate);
-    return name + QStringLiteral(".pdf");
+    return name + u'.' + extension.toString();
 }
 
 }  // namespace document

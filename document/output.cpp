@@ -1,17 +1,15 @@
 #include "output.h"
 
 #include "chart.h"
+#include "files/files.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QStorageInfo>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -90,41 +88,10 @@ bool render(const Report& report, QPagedPaintDevice& device)
     return painter.end();
 }
 
-QString native(const QString& path) { return QDir::toNativeSeparators(path); }
-
-// Why a file could not be written, in the user's words; what the system
-// says when nothing more telling is found.
-QString failureCause(const QString& path, const QSaveFile& file)
-{
-    const QFileInfo target(path);
-    const QFileInfo folder(target.absolutePath());
-    if (!folder.exists())
-        return QStringLiteral("папки «%1» нет").arg(native(folder.filePath()));
-    if (!folder.isDir())
-        return QStringLiteral("«%1» — не папка").arg(native(folder.filePath()));
-    if (target.isDir())
-        return QStringLiteral("под этим именем уже есть папка");
-    if (target.fileName().toUtf8().size() > 255)
-        return QStringLiteral("имя файла слишком длинное");
-    const QStorageInfo storage(folder.absoluteFilePath());
-    if (storage.isValid() && storage.isReadOnly())
-        return QStringLiteral("диск доступен только для чтения");
-    if (!folder.isWritable())
-        return QStringLiteral("нет права записи в папку «%1»").arg(native(folder.filePath()));
-    if (file.error() == QFileDevice::WriteError && storage.isValid() &&
-        storage.bytesAvailable() < 1024 * 1024)
-        return QStringLiteral("на диске не хватает места");
-    const QString what = file.error() == QFileDevice::OpenError
-        ? QStringLiteral("файл не удалось создать")
-        : QStringLiteral("запись не удалась");
-    const QString system = file.errorString();
-    return system.isEmpty() ? what : QStringLiteral("%1 (%2)").arg(what, system);
-}
-
 [[noreturn]] void throwSaveError(const QString& path, const QString& cause)
 {
     throw Error(QStringLiteral("Не удалось сохранить файл «%1»: %2.")
-                    .arg(native(path), cause)
+                    .arg(files::nativePath(path), cause)
                     .toStdString());
 }
 
@@ -140,7 +107,7 @@ void savePdf(const Report& report, const QString& path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throwSaveError(path, failureCause(path, file));
+        throwSaveError(path, files::saveFailureCause(path, file));
     bool painted = false;
     {
         QPdfWriter writer(&file);
@@ -152,8 +119,8 @@ void savePdf(const Report& report, const QString& path)
     }
     if (!painted)
         throwSaveError(path, QStringLiteral("не удалось записать PDF"));
-    if (!file.commit())
-        throwSaveError(path, failureCause(path, file));
+    if (!files::commitWhole(file))
+        throwSaveError(path, files::saveFailureCause(path, file));
 }
 
 }  // namespace document

@@ -73,20 +73,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<Stage> order;
     std::string shown[5];
-    const auto source = [](const std::string& text) { return [&text] { return text; }; };
-    const auto sink = [&](Stage stage) {
-        return [&, stage](const std::string& text) {
-            order.push_back(stage);
-            shown[stage] = text;
-        };
+    const auto stageOf = [](report::Figure figure) {
+        switch (figure) {
+        case report::Figure::Count:
+            return kCount;
+        case report::Figure::Success:
+            return kSuccess;
+        case report::Figure::Failing:
+            return kFailing;
+        case report::Figure::Quality:
+            return kQuality;
+        case report::Figure::Graded4And5:
+            return kGraded4And5;
+        case report::Figure::Graded3:
+            break;
+        }
+        fuzz::check(false, "the graded-3 value was written");
+        return kCount;
+    };
+    const auto field = [&t](report::Field which) {
+        fuzz::check(which != report::Field::Graded3, "T4 was read");
+        return t[static_cast<int>(which)];
+    };
+    const auto write = [&](report::Figure figure, const std::string& text) {
+        const Stage stage = stageOf(figure);
+        order.push_back(stage);
+        shown[stage] = text;
     };
 
     std::string error;
     bool conversion = false;
     try {
-        report::classFigures(
-            {source(t[0]), source(t[1]), source(t[2]), source(t[4])},
-            {sink(kCount), sink(kSuccess), sink(kFailing), sink(kQuality), sink(kGraded4And5)});
+        report::classFigures(field, write);
     } catch (const report::ConversionError& e) {
         error = e.what();
         conversion = true;

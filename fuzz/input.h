@@ -1,7 +1,8 @@
 #pragma once
 
-// What both fuzz targets share: how an input names the decimal separator, and
-// a check that stops the run with a message libFuzzer keeps next to the input.
+// What the fuzz targets share: a check that stops the run with a message
+// libFuzzer keeps next to the input, and how an input to the number rules
+// names the decimal separator.
 
 #include "report/numbers.h"
 

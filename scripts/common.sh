@@ -50,9 +50,11 @@ build_packages=(cmake make g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev fon
 # Building the Debian package: icon sizes, dependencies found by dpkg-shlibdeps
 # (which CPack runs after asking `file` what is a program).
 package_packages=(librsvg2-bin dpkg-dev file)
-# The tests also read saved PDFs back as text with pdftotext, and validate the
-# desktop entry and the metainfo.
-test_packages=(libgtest-dev libbenchmark-dev poppler-utils desktop-file-utils appstream)
+# The tests also read saved PDFs back as text with pdftotext, validate the
+# desktop entry and the metainfo, and have LibreOffice Calc open a saved
+# entries file.
+test_packages=(libgtest-dev libbenchmark-dev poppler-utils desktop-file-utils appstream
+               libreoffice-calc-nogui)
 
 # Tracked C++ files that clang-format would change; prints them, fails if any.
 check_format() {

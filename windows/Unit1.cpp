@@ -10,11 +10,8 @@
 using app::Label;
 
 TForm1::TForm1()
-    : FormBase({QStringLiteral("Form1"),
-                QStringLiteral("Программе для создания отчетов"),
-                QRect(255, 244, 632, 219),
-                {QStringLiteral("Инструкция"), QStringLiteral("О программе")},
-                app::OnClose::EndProgram})
+    : FormBase({QStringLiteral("Form1"), QStringLiteral("Программе для создания отчетов"),
+                QRect(255, 244, 632, 219), app::Menu::Help, app::OnClose::EndProgram})
 {
     const QFont font = app::designFont(19);
     QWidget* area = client();
@@ -44,21 +41,13 @@ TForm1::TForm1()
     setTabOrder(subject_, teacher_);
     button1->setFocus();
 
-    app::connectGuarded(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    app::connectGuarded(button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    onMenuItem(QStringLiteral("N1"), [this] { N1Click(); });
-    onMenuItem(QStringLiteral("N2"), [this] { N2Click(); });
+    app::connectGuarded(button1, &QPushButton::clicked, this, [this] { moveOn(); });
+    app::connectGuarded(button2, &QPushButton::clicked, this, [] { app::closeWindow(Form1); });
 }
 
-void TForm1::Button1Click()
+void TForm1::moveOn()
 {
     app::showWindow(Form2);
     app::hideWindow(Form1);
     Form3->setHeader(subject_->text(), teacher_->text());
 }
-
-void TForm1::Button2Click() { app::closeWindow(Form1); }
-
-void TForm1::N1Click() { app::showWindow(Form4); }
-
-void TForm1::N2Click() { app::showWindow(Form5); }

@@ -10,12 +10,11 @@ class TForm1 : public app::FormBase {
 public:
     TForm1();
 
-    void Button1Click();
-    void Button2Click();
-    void N1Click();
-    void N2Click();
-
 private:
+    // "Далее": on to the data-entry window, with both texts copied into the
+    // results window's header.
+    void moveOn();
+
     QLineEdit* subject_;  // Edit1
     QLineEdit* teacher_;  // Edit2
 };

@@ -1,8 +1,7 @@
 #include "Unit3.h"
 
 #include "app/controls.h"
-#include "app/forms.h"
-#include "app/navigation.h"
+#include "designnames.h"
 #include "document/filename.h"
 #include "document/output.h"
 
@@ -18,10 +17,7 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
-#include <algorithm>
 #include <iterator>
-#include <tuple>
-#include <utility>
 
 using app::Figure;
 using app::Label;
@@ -43,174 +39,100 @@ static_assert(app::kFigureCount == document::kFigureCount &&
               sameOrder(Figure::Success, document::Success) &&
               sameOrder(Figure::Quality, document::Quality));
 
-// One label as designed: offset (from a block origin) or position, caption,
-// and the width it wraps at onto two lines (0: one line that grows right).
-struct Place {
-    QPoint at;
-    QString caption;
-    int wrap = 0;
+QFont blockFont() { return app::designFont(16, true); }
+
+// Where single class blocks depart from the common block.
+struct Departures {
+    int wrap4And5;    // the 4-and-5 caption's width
+    int left4And5;    // the 4-and-5 figure's offset
+    int leftFailing;  // the failing figure's offset
+    int lower;        // how much lower the failing, success and quality rows stand
 };
 
-// Where single blocks depart from the common block design.
-constexpr int kLowerLastRowsSlot = 1;  // failing, success, quality rows 8 lower
-constexpr int kWide4And5Caption[] = {2, 5, 7, 8, 9, 12, 13, 14};  // 90 wide, not 85
-constexpr int kFar4And5Value[] = {2, 8, 9, 12, 13, 14};           // at 96, not 88
-constexpr int kShiftedFailingValueSlot = 12;                      // at 137, not 136
+// clang-format off
+constexpr Departures kBlocks[] = {
+    {85, 88, 136, 8}, {90, 96, 136, 0}, {85, 88, 136, 0}, {85, 88, 136, 0},
+    {90, 88, 136, 0}, {85, 88, 136, 0}, {90, 88, 136, 0}, {90, 96, 136, 0},
+    {90, 96, 136, 0}, {85, 88, 136, 0}, {85, 88, 136, 0}, {90, 96, 137, 0},
+    {90, 96, 136, 0}, {90, 96, 136, 0},
+};
+// clang-format on
+static_assert(std::size(kBlocks) == app::kSlotCount, "one row for each slot");
 
-template <std::size_t N>
-bool among(int slot, const int (&set)[N])
+// A class block's pairs, from top to bottom, placed from its origin.
+ResultBlock::Pair classPair(Figure figure, const Departures& d)
 {
-    return std::find(std::begin(set), std::end(set), slot) != std::end(set);
+    switch (figure) {
+    case Figure::Count:
+        return {{0, 24}, 85, {88, 40}, u"Кол-во учащихся:"};
+    case Figure::Graded4And5:
+        return {{0, 72}, d.wrap4And5, {d.left4And5, 88}, u"Учащиеся на 4 и 5:"};
+    case Figure::Graded3:
+        return {{0, 120}, 85, {88, 136}, u"Учащиеся на 3:"};
+    case Figure::Failing:
+        return {{0, 168 + d.lower}, 0, {d.leftFailing, 168 + d.lower}, u"Неуспевающие:"};
+    case Figure::Success:
+        return {{0, 200 + d.lower}, 0, {160, 200 + d.lower}, u"Успеваемость (%):"};
+    case Figure::Quality:
+        return {{0, 232 + d.lower}, 0, {120, 232 + d.lower}, u"Качество (%):"};
+    }
+    return {};
 }
 
-// Four blocks to a row, filled left to right.
-QPoint blockOrigin(int slot) { return {24 + 232 * ((slot - 1) % 4), 48 + 296 * ((slot - 1) / 4)}; }
-
-// A block's thirteen labels as offsets from its origin; the figures in the
-// order of app::Figure, which is also their order from top to bottom.
-struct BlockDesign {
-    Place title;
-    std::array<Place, app::kFigureCount> captions;
-    std::array<Place, app::kFigureCount> figures;
-};
-
-BlockDesign blockDesign(int slot)
+// The overall block's pairs as they were drawn, from its heading.
+ResultBlock::Pair overallPair(Figure figure)
 {
-    const int lower = slot == kLowerLastRowsSlot ? 8 : 0;
-    const int caption45 = among(slot, kWide4And5Caption) ? 90 : 85;
-    const int value45 = among(slot, kFar4And5Value) ? 96 : 88;
-    const int failing = slot == kShiftedFailingValueSlot ? 137 : 136;
-    return {
-        .title = {{0, 0}, {}},
-        .captions = {{
-            {{0, 24}, QStringLiteral("Кол-во учащихся:"), 85},
-            {{0, 72}, QStringLiteral("Учащиеся на 4 и 5:"), caption45},
-            {{0, 120}, QStringLiteral("Учащиеся на 3:"), 85},
-            {{0, 168 + lower}, QStringLiteral("Неуспевающие:")},
-            {{0, 200 + lower}, QStringLiteral("Успеваемость (%):")},
-            {{0, 232 + lower}, QStringLiteral("Качество (%):")},
-        }},
-        .figures = {{
-            {{88, 40}, {}},
-            {{value45, 88}, {}},
-            {{88, 136}, {}},
-            {{failing, 168 + lower}, {}},
-            {{160, 200 + lower}, {}},
-            {{120, 232 + lower}, {}},
-        }},
+    switch (figure) {
+    case Figure::Count:
+        return {{0, 32}, 89, {88, 56}, u"Кол-во учащихся:"};
+    case Figure::Graded4And5:
+        return {{0, 88}, 85, {88, 104}, u"Учащиеся на 4 и 5:"};
+    case Figure::Graded3:
+        return {{0, 136}, 85, {88, 152}, u"Учащиеся на 3:"};
+    case Figure::Failing:
+        return {{0, 184}, 0, {136, 184}, u"Неуспевающие:"};
+    case Figure::Success:
+        // The second letter is a Latin "c", unlike the class blocks' captions.
+        return {{0, 216}, 0, {160, 216}, u"Уcпеваемость (%):"};
+    case Figure::Quality:
+        return {{0, 248}, 0, {120, 248}, u"Качество (%):"};
+    }
+    return {};
+}
+
+ResultBlock::Design classBlock(int slot)
+{
+    ResultBlock::Design block {
+        // Four blocks to a row, filled left to right.
+        .origin = {24 + 232 * ((slot - 1) % 4), 48 + 296 * ((slot - 1) / 4)},
+        .titleNumber = design::blockTitle(slot),
     };
+    // By index: GCC 12 misjudges the bounds of a loop over kFigures here.
+    for (std::size_t f = 0; f < block.pairs.size(); ++f) {
+        const Figure figure = report::kFigures[f];
+        block.pairs[f] = classPair(figure, kBlocks[slot - 1]);
+        block.figureNumbers[f] = design::blockFigure(slot, figure);
+    }
+    return block;
 }
 
-// Slot i's main labels are Label(11i − 10) to Label(11i): the name, then
-// caption and figure of these, in this order.
-constexpr Figure kMainNumberOrder[] = {Figure::Count, Figure::Success, Figure::Failing,
-                                       Figure::Quality, Figure::Graded4And5};
-
-// Its graded-3 caption and figure are Label(158 + 2i) and Label(159 + 2i).
-constexpr int graded3CaptionNumber(int slot) { return 158 + 2 * slot; }
-
-// Creates the labels by their design numbers and hands them to the window's
-// blocks; the numbers are used here only, as object names.
-class Builder {
-public:
-    explicit Builder(QWidget* area)
-        : area_(area), heading_(app::designFont(19, true)), block_(app::designFont(16, true))
-    {
-    }
-
-    // Label155 to Label158; gives the subject and the teacher's labels.
-    std::pair<Label*, Label*> header()
-    {
-        heading(155, {{152, 8}, QStringLiteral("Отчет по предмету:")});
-        Label* subject = heading(156, {{360, 8}, {}});
-        heading(157, {{520, 8}, QStringLiteral("Учитель:")});
-        Label* teacher = heading(158, {{616, 8}, {}});
-        return {subject, teacher};
-    }
-
-    void blockMain(int slot, TForm3::Block& block)
-    {
-        const BlockDesign design = blockDesign(slot);
-        const QPoint origin = blockOrigin(slot);
-        int number = 11 * slot - 10;
-        block.title = hidden(number++, design.title, origin);
-        for (const Figure figure : kMainNumberOrder) {
-            block.captions[at(figure)] = hidden(number++, design.captions[at(figure)], origin);
-            block.figures[at(figure)] = hidden(number++, design.figures[at(figure)], origin);
-        }
-    }
-
-    void blockGraded3(int slot, TForm3::Block& block)
-    {
-        const BlockDesign design = blockDesign(slot);
-        const QPoint origin = blockOrigin(slot);
-        const int number = graded3CaptionNumber(slot);
-        const std::size_t graded3 = at(Figure::Graded3);
-        block.captions[graded3] = hidden(number, design.captions[graded3], origin);
-        block.figures[graded3] = hidden(number + 1, design.figures[graded3], origin);
-    }
-
-    // Label159, then Label188 to Label199: caption and figure of each of the
-    // six, in the order of app::Figure.
-    void overall(TForm3::Block& block)
-    {
-        const Place captions[app::kFigureCount] = {
-            {{980, 64}, QStringLiteral("Кол-во учащихся:"), 89},
-            {{980, 120}, QStringLiteral("Учащиеся на 4 и 5:"), 85},
-            {{980, 168}, QStringLiteral("Учащиеся на 3:"), 85},
-            {{980, 216}, QStringLiteral("Неуспевающие:")},
-            // The second letter is a Latin "c", unlike the class blocks' captions.
-            {{980, 248}, QStringLiteral("Уcпеваемость (%):")},
-            {{980, 280}, QStringLiteral("Качество (%):")},
-        };
-        const QPoint figures[app::kFigureCount] = {{1068, 88},  {1068, 136}, {1068, 184},
-                                                   {1116, 216}, {1140, 248}, {1100, 280}};
-        block.title = hidden(159, {{980, 32}, QStringLiteral("Общее")});
-        int number = 188;
-        for (std::size_t f = 0; f < app::kFigureCount; ++f) {
-            block.captions[f] = hidden(number++, captions[f]);
-            block.figures[f] = hidden(number++, {figures[f], {}});
-        }
-    }
-
-private:
-    Label* heading(int number, const Place& place) { return add(number, place, {}, heading_); }
-
-    Label* hidden(int number, const Place& place, QPoint origin = {})
-    {
-        Label* label = add(number, place, origin, block_);
-        label->hide();
-        return label;
-    }
-
-    Label* add(int number, const Place& place, QPoint origin, const QFont& font)
-    {
-        return new Label(area_, QStringLiteral("Label%1").arg(number), origin + place.at, font,
-                         place.caption, place.wrap);
-    }
-
-    QWidget* area_;
-    QFont heading_;
-    QFont block_;
-};
-
-void setShown(const TForm3::Block& block, bool shown)
+// Right of the class blocks.
+ResultBlock::Design overallBlock()
 {
-    block.title->setVisible(shown);
-    for (std::size_t f = 0; f < app::kFigureCount; ++f) {
-        block.captions[f]->setVisible(shown);
-        block.figures[f]->setVisible(shown);
+    ResultBlock::Design block {
+        .origin = {980, 32},
+        .title = u"Общее",
+        .titleNumber = design::kOverallTitle,
+    };
+    for (std::size_t f = 0; f < block.pairs.size(); ++f) {
+        const Figure figure = report::kFigures[f];
+        block.pairs[f] = overallPair(figure);
+        block.figureNumbers[f] = design::overallFigure(figure);
     }
+    return block;
 }
 
-bool isShown(const TForm3::Block& block)
-{
-    const auto shown = [](const Label* label) { return !label->isHidden(); };
-    return shown(block.title) && std::all_of(block.captions.begin(), block.captions.end(), shown) &&
-        std::all_of(block.figures.begin(), block.figures.end(), shown);
-}
-
-document::Row row(const TForm3::Block& block)
+document::Row row(const ResultBlock& block)
 {
     document::Row row {block.title->caption(), {}};
     for (std::size_t f = 0; f < app::kFigureCount; ++f)
@@ -250,34 +172,40 @@ bool printerFromDialog(QWidget* parent, QPrinter& printer)
 }  // namespace
 
 TForm3::TForm3()
-    : ResultsWindow({QStringLiteral("Form3"),
-                     QStringLiteral("Результат работы"),
-                     QRect(99, 112, 928, 614),
-                     {QStringLiteral("Инструкция"), QStringLiteral("О программе"),
-                      QStringLiteral("В начало")},
-                     // Closing it ends the program: the welcome window is hidden
-                     // while this one is up, so no window would be left to go on.
-                     app::OnClose::EndProgram})
+    : ResultsWindow({QStringLiteral("Form3"), QStringLiteral("Результат работы"),
+                     QRect(99, 112, 928, 614), app::Menu::HelpAndStart, app::OnClose::EndProgram}),
+      overall_(client(), overallBlock(), blockFont())
 {
-    // Created in painting order: a later label covers an earlier one.
-    Builder build(client());
-    build.blockMain(1, blocks_[0]);
-    std::tie(subject_, teacher_) = build.header();
+    blocks_.reserve(app::kSlotCount);
+    for (int slot = 1; slot <= app::kSlotCount; ++slot)
+        blocks_.emplace_back(client(), classBlock(slot), blockFont());
+
+    // Made in the design's order, which is also the painting order (a later
+    // label covers an earlier one): a block's title and pairs by their
+    // numbers, but the header after slot 1's, and the graded-3 pairs, numbered
+    // apart, after the blocks of each run of rows.
+    const auto numbered = [this](int slot) {
+        ResultBlock& block = blocks_[slot - 1];
+        block.createTitle();
+        for (const Figure figure : design::kBlockMainPairs)
+            block.createPair(figure);
+    };
+    const auto graded3 = [this](int slot) { blocks_[slot - 1].createPair(Figure::Graded3); };
+    numbered(1);
+    buildHeader();
     for (int slot = 2; slot <= 12; ++slot)
-        build.blockMain(slot, blocks_[slot - 1]);
+        numbered(slot);
     for (int slot = 1; slot <= 12; ++slot)
-        build.blockGraded3(slot, blocks_[slot - 1]);
+        graded3(slot);
     for (int slot = 13; slot <= app::kSlotCount; ++slot)
-        build.blockMain(slot, blocks_[slot - 1]);
+        numbered(slot);
     for (int slot = 13; slot <= app::kSlotCount; ++slot)
-        build.blockGraded3(slot, blocks_[slot - 1]);
-    build.overall(overall_);
+        graded3(slot);
+    overall_.createTitle();
+    for (const Figure figure : report::kFigures)
+        overall_.createPair(figure);
     // Nothing else here takes the focus: the keys scroll the report itself.
     scrollByKeyboard(QStringLiteral("Отчет"));
-
-    onMenuItem(QStringLiteral("N1"), [this] { N1Click(); });
-    onMenuItem(QStringLiteral("N2"), [this] { N2Click(); });
-    onMenuItem(QStringLiteral("N3"), [this] { N3Click(); });
 
     askPdfPath = [this](const QString& name) {
         return pdfPathFromDialog(this, QDir(saveFolder_).filePath(name));
@@ -314,6 +242,18 @@ TForm3::TForm3()
     updateExportItems();
 }
 
+void TForm3::buildHeader()
+{
+    const QFont font = app::designFont(19, true);
+    const auto add = [this, &font](int number, QPoint at, const QString& caption) {
+        return new Label(client(), design::labelName(number), at, font, caption);
+    };
+    add(design::kSubjectCaption, {152, 8}, QStringLiteral("Отчет по предмету:"));
+    subject_ = add(design::kSubject, {360, 8}, {});
+    add(design::kTeacherCaption, {520, 8}, QStringLiteral("Учитель:"));
+    teacher_ = add(design::kTeacher, {616, 8}, {});
+}
+
 void TForm3::setHeader(const QString& subject, const QString& teacher)
 {
     subject_->setCaption(subject);
@@ -329,14 +269,14 @@ void TForm3::showBlocks(int classes)
     // A report shows exactly the blocks it computes, so nothing of a larger
     // earlier report is left beside it.
     for (int slot = 1; slot <= app::kSlotCount; ++slot)
-        setShown(block(slot), slot <= classes);
-    setShown(overall_, classes >= 2);
+        block(slot).setShown(slot <= classes);
+    overall_.setShown(classes >= 2);
     updateExportItems();
 }
 
-bool TForm3::blockShown(int slot) const { return isShown(block(slot)); }
+bool TForm3::blockShown(int slot) const { return block(slot).isShown(); }
 
-bool TForm3::overallShown() const { return isShown(overall_); }
+bool TForm3::overallShown() const { return overall_.isShown(); }
 
 void TForm3::writeFigure(int slot, Figure figure, const QString& text)
 {
@@ -350,23 +290,9 @@ QString TForm3::figure(int slot, Figure figure) const
 
 void TForm3::writeClassName(int slot, const QString& name) { block(slot).title->setCaption(name); }
 
-QString TForm3::className(int slot) const { return block(slot).title->caption(); }
-
 void TForm3::writeOverall(Figure figure, const QString& text)
 {
     overall_.figures[at(figure)]->setCaption(text);
-}
-
-QString TForm3::overall(Figure figure) const { return overall_.figures[at(figure)]->caption(); }
-
-void TForm3::N1Click() { app::showWindow(Form4); }
-
-void TForm3::N2Click() { app::showWindow(Form5); }
-
-void TForm3::N3Click()
-{
-    app::showWindow(Form1);
-    app::hideWindow(Form3);
 }
 
 document::Report TForm3::report() const

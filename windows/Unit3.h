@@ -2,16 +2,18 @@
 
 #include "app/results.h"
 #include "document/document.h"
+#include "resultblock.h"
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QMenu;
 class QPrinter;
 
 // The results window: the header, fourteen class blocks and the overall
-// block. It alone knows its labels and their numbers; the other windows write
-// and read a report through app::ResultsWindow.
+// block. It alone knows its labels, which its blocks hold; the other windows
+// write and read a report through app::ResultsWindow.
 class TForm3 : public app::ResultsWindow {
     Q_OBJECT
 public:
@@ -28,13 +30,7 @@ public:
     void writeFigure(int slot, app::Figure figure, const QString& text) override;
     QString figure(int slot, app::Figure figure) const override;
     void writeClassName(int slot, const QString& name) override;
-    QString className(int slot) const override;
     void writeOverall(app::Figure figure, const QString& text) override;
-    QString overall(app::Figure figure) const override;
-
-    void N1Click();
-    void N2Click();
-    void N3Click();
 
     // What the window shows at this moment as a document, nothing recomputed;
     // empty before any report.
@@ -52,24 +48,18 @@ public:
     // unless replaced.
     std::function<bool(QPrinter& printer)> askPrinter;
 
-    // The thirteen labels of a class block or of the overall block.
-    struct Block {
-        app::Label* title = nullptr;  // the class name, or the heading "Общее"
-        std::array<app::Label*, app::kFigureCount> captions {};  // by app::Figure
-        std::array<app::Label*, app::kFigureCount> figures {};   // by app::Figure
-    };
-
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    const Block& block(int slot) const { return blocks_.at(slot - 1); }
+    const ResultBlock& block(int slot) const { return blocks_.at(slot - 1); }
+    void buildHeader();
     void updateExportItems();
 
     app::Label* subject_ = nullptr;
     app::Label* teacher_ = nullptr;
-    std::array<Block, app::kSlotCount> blocks_;  // slot i at i - 1
-    Block overall_;
+    std::vector<ResultBlock> blocks_;  // slot i at i - 1
+    ResultBlock overall_;
     std::array<QAction*, 3> exportItems_ {};  // copy, print, save
     QMenu* menu_ = nullptr;
     QString saveFolder_;  // where the last PDF went, for the next

@@ -5,11 +5,8 @@
 using app::Label;
 
 TForm4::TForm4()
-    : FormBase({QStringLiteral("Form4"),
-                QStringLiteral("Инструкция по пользовнию"),
-                QRect(300, 259, 518, 259),
-                {},
-                app::OnClose::Hide})
+    : FormBase({QStringLiteral("Form4"), QStringLiteral("Инструкция по пользовнию"),
+                QRect(300, 259, 518, 259), app::Menu::None, app::OnClose::Hide})
 {
     const QFont font = app::designFont(16, true);
     QWidget* area = client();

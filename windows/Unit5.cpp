@@ -5,11 +5,8 @@
 using app::Label;
 
 TForm5::TForm5()
-    : FormBase({QStringLiteral("Form5"),
-                QStringLiteral("Информация об авторе"),
-                QRect(340, 337, 457, 98),
-                {},
-                app::OnClose::Hide})
+    : FormBase({QStringLiteral("Form5"), QStringLiteral("Информация об авторе"),
+                QRect(340, 337, 457, 98), app::Menu::None, app::OnClose::Hide})
 {
     QWidget* area = client();
     new Label(area, QStringLiteral("Label1"), {8, 8}, app::designFont(16, true),

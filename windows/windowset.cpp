@@ -6,9 +6,15 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "app/forms.h"
-#include "app/startup.h"
 
 namespace {
+
+// Creates a window hidden and stores it in its reference.
+template <class Form, class Window>
+void create(Window*& reference)
+{
+    reference = new Form;
+}
 
 template <class Window>
 void destroy(Window*& reference)
@@ -21,11 +27,11 @@ void destroy(Window*& reference)
 
 void createWindows()
 {
-    app::createForm<TForm1>(Form1);
-    app::createForm<TForm2>(Form2);
-    app::createForm<TForm3>(Form3);
-    app::createForm<TForm4>(Form4);
-    app::createForm<TForm5>(Form5);
+    create<TForm1>(Form1);
+    create<TForm2>(Form2);
+    create<TForm3>(Form3);
+    create<TForm4>(Form4);
+    create<TForm5>(Form5);
 }
 
 void destroyWindows()

@@ -53,11 +53,8 @@ TEST(ScreenFitTest, TheScreenHoldingTheCornerElseTheCentreElseThePrimary)
 std::unique_ptr<app::FormBase> windowAt(const QRect& outer)
 {
     auto form = std::make_unique<app::FormBase>(
-        app::WindowDesign {QStringLiteral("FormT"),
-                           QStringLiteral("Окно"),
-                           outer,
-                           {QStringLiteral("Инструкция"), QStringLiteral("В начало")},
-                           app::OnClose::Hide});
+        app::WindowDesign {QStringLiteral("FormT"), QStringLiteral("Окно"), outer,
+                           app::Menu::HelpAndStart, app::OnClose::Hide});
     auto* corner = new QLabel(QStringLiteral("Общее"), form->client());
     corner->move(1100, 700);
     corner->show();

@@ -20,7 +20,7 @@ protected:
         form_ = std::make_unique<app::FormBase>(app::WindowDesign {QStringLiteral("FormT"),
                                                                    QStringLiteral("Результат"),
                                                                    {100, 100, 400, 300},
-                                                                   {QStringLiteral("Инструкция")},
+                                                                   app::Menu::Help,
                                                                    app::OnClose::Hide});
         for (const QPoint at : {QPoint(0, 0), QPoint(1500, 1200)}) {
             auto* label = new QLabel(QStringLiteral("Общее"), form_->client());

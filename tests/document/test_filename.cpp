@@ -46,6 +46,12 @@ TEST(ProposedFileName, WithoutADateOnlyTheSubject)
               QStringLiteral("Химия.pdf"));
 }
 
+TEST(ProposedFileName, TheEntriesFileTakesItsOwnExtension)
+{
+    EXPECT_EQ(document::proposedFileName(QStringLiteral("Химия/физика"), QDate(2025, 3, 5), u"csv"),
+              QStringLiteral("Химия_физика 2025-03-05.csv"));
+}
+
 TEST(ProposedFileName, APairedCharacterIsNeverCut)
 {
     const QString emoji = QStringLiteral("\U0001F4DA");

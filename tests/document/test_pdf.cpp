@@ -4,21 +4,21 @@
 // fails, leaving nothing behind and nothing damaged.
 #include "document/output.h"
 #include "samples.h"
+#include "support/filesizelimit.h"
 #include "support/poppler.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace {
 
 using document::Report;
+using testing_support::FileSizeLimit;
 using testing_support::pdfText;
 using testing_support::poppler;
 
@@ -291,51 +291,36 @@ TEST_F(Pdf, SaveFailuresNameTheFileAndTheCause)
     }
 }
 
-// A file size limit stops the writing partway, as a full disk would; root
-// ignores read-only folders but not this.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_ {};
-    void (*handler_)(int);
-};
-
+// Cut short early, and at the very end: there the failure first shows when
+// the last buffered bytes are flushed. (The size varies by a few bytes from
+// one save to the next.)
 TEST_F(Pdf, WriteFailureLeavesTheEarlierFileWhole)
 {
-    const QString path = dir.filePath(QStringLiteral("отчет.pdf"));
+    const qint64 whole = QFileInfo(save(samples::report(3))).size();
+    const QString path = dir.filePath(QStringLiteral("прежний.pdf"));
     const QByteArray earlier(10000, 'x');
-    {
+    for (const qint64 bytes : {qint64(4096), whole - 32}) {
+        SCOPED_TRACE(bytes);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(earlier);
+        }
+        QString message;
+        {
+            const FileSizeLimit limit(bytes);
+            message = saveFailure(path);
+        }
+        EXPECT_TRUE(
+            message.startsWith(QStringLiteral("Не удалось сохранить файл «%1»: ").arg(path)))
+            << message.toStdString();
+        EXPECT_TRUE(message.endsWith(u'.'));
         QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(earlier);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), earlier);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+                  QStringList({"отчет.pdf", "прежний.pdf"}));
     }
-    QString message;
-    {
-        const FileSizeLimit limit(4096);
-        message = saveFailure(path);
-    }
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Не удалось сохранить файл «%1»: ").arg(path)))
-        << message.toStdString();
-    EXPECT_TRUE(message.endsWith(u'.'));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), earlier);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"отчет.pdf"}));
 }
 
 }  // namespace

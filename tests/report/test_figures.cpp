@@ -20,25 +20,29 @@ struct Slot {
     std::vector<std::string> log;
     std::map<std::string, std::string> labels;
 
-    report::TextSource field(const std::string& name)
-    {
-        return [this, name] {
-            log.push_back("read " + name);
-            return fields[name];
-        };
-    }
-    report::TextSink label(const std::string& name)
-    {
-        return [this, name](const std::string& text) {
-            log.push_back("write " + name);
-            labels[name] = text;
-        };
-    }
     void run()
     {
-        report::classFigures({field("T1"), field("T2"), field("T3"), field("T5")},
-                             {label("count"), label("success"), label("failing"), label("quality"),
-                              label("graded45")});
+        static const std::map<report::Field, std::string> fieldNames = {
+            {report::Field::Pupils, "T1"},  {report::Field::Graded5, "T2"},
+            {report::Field::Graded4, "T3"}, {report::Field::Graded3, "T4"},
+            {report::Field::Failing, "T5"},
+        };
+        static const std::map<report::Figure, std::string> labelNames = {
+            {report::Figure::Count, "count"},          {report::Figure::Success, "success"},
+            {report::Figure::Failing, "failing"},      {report::Figure::Quality, "quality"},
+            {report::Figure::Graded4And5, "graded45"}, {report::Figure::Graded3, "graded3"},
+        };
+        report::classFigures(
+            [this](report::Field field) {
+                const std::string& name = fieldNames.at(field);
+                log.push_back("read " + name);
+                return fields[name];
+            },
+            [this](report::Figure figure, const std::string& text) {
+                const std::string& name = labelNames.at(figure);
+                log.push_back("write " + name);
+                labels[name] = text;
+            });
     }
 };
 
@@ -182,6 +186,15 @@ TEST_F(FiguresTest, MeanRatesRoundHalvesToEven)
     EXPECT_EQ(report::meanRate(100 + 50, 2), "75");
     EXPECT_EQ(report::meanRate(88 + 80 + 1, 3), "56");
     EXPECT_THROW(report::meanRate(1e19L, 1), report::InvalidOperationError);
+}
+
+TEST_F(FiguresTest, OverallAddsCountsAndAveragesRates)
+{
+    using report::Figure;
+    for (const Figure f : {Figure::Count, Figure::Graded4And5, Figure::Graded3, Figure::Failing})
+        EXPECT_EQ(report::overallFigure(f, 58.5L, 2), "58,5") << static_cast<int>(f);
+    for (const Figure f : {Figure::Success, Figure::Quality})
+        EXPECT_EQ(report::overallFigure(f, 67 + 50, 2), "58") << static_cast<int>(f);
 }
 
 }  // namespace

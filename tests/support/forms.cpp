@@ -1,6 +1,7 @@
 #include "forms.h"
 
 #include "app/navigation.h"
+#include "controls.h"
 #include "windows/windowset.h"
 
 #include <QAction>
@@ -27,12 +28,12 @@ void FormsTest::TearDown()
 
 QPushButton* FormsTest::button(app::FormBase* form, int number)
 {
-    return form->control<QPushButton>(QStringLiteral("Button%1").arg(number));
+    return find<QPushButton>(form, design::buttonName(number));
 }
 
 QLineEdit* FormsTest::edit(app::FormBase* form, int number)
 {
-    return form->control<QLineEdit>(QStringLiteral("Edit%1").arg(number));
+    return find<QLineEdit>(form, design::editName(number));
 }
 
 void FormsTest::click(QPushButton* target)
@@ -44,7 +45,7 @@ void FormsTest::click(QPushButton* target)
 
 void FormsTest::chooseMenu(app::FormBase* form, const QString& item)
 {
-    QAction* action = form->menuItem(item);
+    QAction* action = menuItem(form, item);
     QMenuBar* bar = form->menuBar();
     const QRect place = bar->actionGeometry(action);
     EXPECT_TRUE(form->isVisible()) << form->objectName().toStdString() << " is not visible";

@@ -2,6 +2,7 @@
 
 #include "app/formbase.h"
 #include "app/forms.h"
+#include "controls.h"
 #include "modal.h"
 
 #include <QLineEdit>
@@ -20,6 +21,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // By the design's numbers: Button(number), Edit(number).
     static QPushButton* button(app::FormBase* form, int number);
     static QLineEdit* edit(app::FormBase* form, int number);
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "support/forms.h"
-#include "windows/Unit2.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,27 +22,41 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
     }
 
-    static TForm2* form() { return static_cast<TForm2*>(Form2); }
-    static QSlider* trackBar() { return Form2->control<QSlider>(QStringLiteral("TrackBar1")); }
+public:
+    // The controls by their design names.
+    static QSlider* trackBar()
+    {
+        return testing_support::find<QSlider>(Form2, design::trackBarName(design::kTrackBar));
+    }
     static QComboBox* list(int slot)
     {
-        return Form2->control<QComboBox>(QStringLiteral("ComboBox%1").arg(slot));
+        return testing_support::find<QComboBox>(Form2,
+                                                design::comboBoxName(design::slotList(slot)));
     }
-    static QWidget* named(const QString& name) { return Form2->control(name); }
+    static QPushButton* slotAdd(int slot) { return button(Form2, design::slotAdd(slot)); }
+    static QLineEdit* field(int slot, report::Field field)
+    {
+        return edit(Form2, design::slotField(slot, field));
+    }
+    static app::Label* caption(int slot, report::Field field)
+    {
+        return testing_support::label(Form2, design::slotCaption(slot, field));
+    }
     static bool shown(const QWidget* widget) { return !widget->isHidden(); }
 
+protected:
     // The count "Добавить" with the track bar at n.
     static void applyClassCount(int n)
     {
         trackBar()->setValue(n);
-        click(button(Form2, 43));
+        click(button(Form2, design::kCountAdd));
     }
 
     // Class k picked in slot i's list, then the slot's "Добавить".
     static void reveal(int slot, int k)
     {
         list(slot)->setCurrentIndex(k);
-        click(button(Form2, slot + 1));
+        click(slotAdd(slot));
     }
 
     // Where the style draws the track bar's thumb now.

@@ -2,7 +2,6 @@
 
 #include "entry_fixture.h"
 #include "report/numbers.h"
-#include "support/numbering.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -55,7 +54,7 @@ protected:
         QTest::keyClick(bar, Qt::Key_Home);
         for (int i = 1; i < n; ++i)
             QTest::keyClick(bar, Qt::Key_Right);
-        click(button(Form2, 43));
+        click(button(Form2, design::kCountAdd));
     }
 
     // Class k picked from the dropped-down list.
@@ -88,15 +87,15 @@ protected:
         for (int i = 1; i <= static_cast<int>(rows.size()); ++i) {
             const ClassRow& row = rows[i - 1];
             chooseClass(i, row.k < 0 ? 0 : row.k);
-            click(button(Form2, i + 1));
-            for (int j = 0; j < 5; ++j)
-                retype(edit(Form2, testing_support::entryField(i, j + 1)), row.fields[j]);
+            click(slotAdd(i));
+            for (const report::Field f : report::kFields)
+                retype(field(i, f), row.fields[static_cast<int>(f)]);
             if (row.k < 0)
                 retype(list(i)->lineEdit(), QString());
         }
     }
 
-    static QPushButton* next(int n) { return button(Form2, testing_support::nextButton(n)); }
+    static QPushButton* next(int n) { return button(Form2, design::nextButton(n)); }
 
     // "Далее" of class count n; the error boxes it raised, by their text.
     static QStringList build(int n)
@@ -107,20 +106,15 @@ protected:
         return texts;
     }
 
-    static QString text(int number) { return Form3->label(number)->caption(); }
+    static QString text(int number) { return testing_support::label(Form3, number)->caption(); }
 
     static Block block(int slot)
     {
         using app::Figure;
-        const auto figure = [slot](Figure f) {
-            return text(testing_support::figureLabel(slot, f));
-        };
-        return {text(testing_support::nameLabel(slot)),
-                figure(Figure::Count),
-                figure(Figure::Success),
-                figure(Figure::Failing),
-                figure(Figure::Quality),
-                figure(Figure::Graded4And5),
+        const auto figure = [slot](Figure f) { return text(design::blockFigure(slot, f)); };
+        return {text(design::blockTitle(slot)), figure(Figure::Count),
+                figure(Figure::Success),        figure(Figure::Failing),
+                figure(Figure::Quality),        figure(Figure::Graded4And5),
                 figure(Figure::Graded3)};
     }
 
@@ -128,15 +122,17 @@ protected:
     static QStringList overall()
     {
         QStringList texts;
-        for (int f = 0; f < app::kFigureCount; ++f)
-            texts << text(testing_support::overallLabel(app::Figure(f)));
+        for (const app::Figure f : report::kFigures)
+            texts << text(design::overallFigure(f));
         return texts;
     }
 
-    static bool allShown(const std::array<int, 13>& labels)
+    template <class Labels>
+    static bool allShown(const Labels& labels)
     {
-        return std::none_of(labels.begin(), labels.end(),
-                            [](int number) { return Form3->label(number)->isHidden(); });
+        return std::none_of(labels.begin(), labels.end(), [](int number) {
+            return testing_support::label(Form3, number)->isHidden();
+        });
     }
     static bool blockShown(int slot) { return allShown(testing_support::blockLabels(slot)); }
     static bool overallShown() { return allShown(testing_support::overallBlockLabels()); }

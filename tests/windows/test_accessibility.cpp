@@ -1,19 +1,18 @@
 #include "support/accessibility.h"
 #include "support/forms.h"
-#include "support/numbering.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
 
+using design::backButton;
+using design::nextButton;
 using testing_support::accessibilityProblems;
 using testing_support::accessibleControls;
 using testing_support::accessibleDescription;
 using testing_support::accessibleName;
-using testing_support::backButton;
-using testing_support::entryField;
+using testing_support::find;
 using testing_support::FormsTest;
-using testing_support::nextButton;
 
 namespace {
 
@@ -45,13 +44,13 @@ TEST_F(AccessibilityTest, WelcomeFieldsAreNamedByTheirCaptionsButtonsByTheirOwn)
         {"Button2", "Выход", "Завершение работы программы"},
     };
     for (const auto& [name, accessible, description] : expected) {
-        auto* w = Form1->control<QWidget>(QString::fromUtf8(name));
+        auto* w = find(Form1, QString::fromUtf8(name));
         EXPECT_EQ(accessibleName(w).toStdString(), accessible) << name;
         EXPECT_EQ(accessibleDescription(w).toStdString(), description) << name;
     }
     // The name is the caption the user sees, whatever it reads.
-    EXPECT_EQ(accessibleName(edit(Form1, 1)), Form1->label(2)->caption());
-    EXPECT_EQ(accessibleName(edit(Form1, 2)), Form1->label(3)->caption());
+    EXPECT_EQ(accessibleName(edit(Form1, 1)), testing_support::label(Form1, 2)->caption());
+    EXPECT_EQ(accessibleName(edit(Form1, 2)), testing_support::label(Form1, 3)->caption());
 }
 
 TEST_F(AccessibilityTest, DataEntryControlsAreNamedAfterTheirSlot)
@@ -60,29 +59,30 @@ TEST_F(AccessibilityTest, DataEntryControlsAreNamedAfterTheirSlot)
     // keeps its name once a class is chosen in it.
     EXPECT_EQ(accessibleControls(Form2).size(), 1u + 1u + 14u * 7u + 28u);
     EXPECT_EQ(problems(Form2), "");
-    Form2->control<QComboBox>(QStringLiteral("ComboBox1"))->setCurrentIndex(0);
-    Form2->control<QComboBox>(QStringLiteral("ComboBox14"))->setCurrentIndex(13);
+    find<QComboBox>(Form2, design::comboBoxName(design::slotList(1)))->setCurrentIndex(0);
+    find<QComboBox>(Form2, design::comboBoxName(design::slotList(14)))->setCurrentIndex(13);
     EXPECT_EQ(problems(Form2), "");
 
-    const auto list = [](int slot) { return QStringLiteral("ComboBox%1").arg(slot); };
-    const auto field = [](int slot, int f) {
-        return QStringLiteral("Edit%1").arg(entryField(slot, f));
+    using report::Field;
+    const auto list = [](int slot) { return design::comboBoxName(design::slotList(slot)); };
+    const auto field = [](int slot, Field f) {
+        return design::editName(design::slotField(slot, f));
     };
-    const auto push = [](int number) { return QStringLiteral("Button%1").arg(number); };
+    const auto push = [](int number) { return design::buttonName(number); };
     const std::pair<QString, const char*> expected[] = {
-        {QStringLiteral("TrackBar1"), "Количество классов"},
-        {push(43), "Добавить классы"},
+        {design::trackBarName(design::kTrackBar), "Количество классов"},
+        {push(design::kCountAdd), "Добавить классы"},
         {list(1), "Класс 1"},
-        {push(2), "Добавить класс 1"},
-        {field(1, 1), "Класс 1: количество человек в классе"},
-        {field(1, 5), "Класс 1: неуспевающих"},
+        {push(design::slotAdd(1)), "Добавить класс 1"},
+        {field(1, Field::Pupils), "Класс 1: количество человек в классе"},
+        {field(1, Field::Failing), "Класс 1: неуспевающих"},
         // Named right where the caption is misspelt.
-        {field(6, 1), "Класс 6: количество человек в классе"},
-        {field(13, 4), "Класс 13: учащихся на 3"},
+        {field(6, Field::Pupils), "Класс 6: количество человек в классе"},
+        {field(13, Field::Graded3), "Класс 13: учащихся на 3"},
         {list(14), "Класс 14"},
-        {push(15), "Добавить класс 14"},
-        {field(14, 2), "Класс 14: учащихся на 5"},
-        {field(14, 3), "Класс 14: учащихся на 4"},
+        {push(design::slotAdd(14)), "Добавить класс 14"},
+        {field(14, Field::Graded5), "Класс 14: учащихся на 5"},
+        {field(14, Field::Graded4), "Класс 14: учащихся на 4"},
         {push(backButton(1)), "Назад к началу (классов: 1)"},
         {push(nextButton(1)), "Далее к отчету (классов: 1)"},
         {push(backButton(3)), "Назад к началу (классов: 3)"},
@@ -90,7 +90,7 @@ TEST_F(AccessibilityTest, DataEntryControlsAreNamedAfterTheirSlot)
         {push(nextButton(14)), "Далее к отчету (классов: 14)"},
     };
     for (const auto& [name, accessible] : expected)
-        EXPECT_EQ(accessibleName(Form2->control<QWidget>(name)).toStdString(), accessible)
+        EXPECT_EQ(accessibleName(find(Form2, name)).toStdString(), accessible)
             << name.toStdString();
 }
 

@@ -11,8 +11,9 @@
 namespace {
 
 using HandlersTest = EntryTest;
+using report::Field;
 
-QString count() { return Form2->label(86)->text(); }
+QString count() { return testing_support::label(Form2, design::kCountDisplay)->text(); }
 
 std::map<QString, bool> visibility()
 {
@@ -27,9 +28,8 @@ std::map<QString, bool> visibility()
 std::optional<bool> slotFields(int i)
 {
     int shown = 0;
-    for (int n = 5 * i - 4; n <= 5 * i; ++n)
-        shown += !Form2->label(n)->isHidden() +
-            !Form2->control(QStringLiteral("Edit%1").arg(n))->isHidden();
+    for (const Field f : report::kFields)
+        shown += !EntryTest::caption(i, f)->isHidden() + !EntryTest::field(i, f)->isHidden();
     if (shown == 0 || shown == 10)
         return shown == 10;
     return std::nullopt;
@@ -84,42 +84,30 @@ TEST_F(HandlersTest, CountFollowsTheMouseOnTheTrackBar)
     EXPECT_EQ(count(), "3");
 }
 
-// The 58 controls whose visibility the count "Добавить" sets.
-bool setByCountAdd(const QString& name)
+// The 58 controls whose visibility the count "Добавить" sets, each with
+// whether it shows for class count n: the slots' lists and "Добавить" up to
+// n, the pair of n, and the second prompt in place of the first.
+std::map<QString, bool> setByCountAdd(int n)
 {
-    static const std::set<QString> names = [] {
-        std::set<QString> set {"Label71", "Label87", "Button1"};
-        for (int i = 1; i <= 14; ++i)
-            set.insert(QStringLiteral("ComboBox%1").arg(i));
-        for (int n = 2; n <= 42; ++n)
-            set.insert(QStringLiteral("Button%1").arg(n));
-        set.erase("Button43");
-        return set;
-    }();
-    return names.count(name) > 0;
-}
-
-bool shownForCount(const QString& name, int n)
-{
-    if (name == "Label87")
-        return true;
-    if (name == "Label71")
-        return false;
-    const int number = name.mid(name.startsWith("ComboBox") ? 8 : 6).toInt();
-    if (name.startsWith("ComboBox"))
-        return number <= n;
-    if (number >= 2 && number <= 15)  // slot buttons
-        return number - 1 <= n;
-    const int pairOf = number == 1 || number == 16 ? 1 : (number - 13) / 2;
-    return pairOf == n;
+    std::map<QString, bool> shown {{design::labelName(design::kSecondPrompt), true},
+                                   {design::labelName(design::kFirstPrompt), false}};
+    for (int i = 1; i <= app::kSlotCount; ++i) {
+        shown[design::comboBoxName(design::slotList(i))] = i <= n;
+        shown[design::buttonName(design::slotAdd(i))] = i <= n;
+        shown[design::buttonName(design::backButton(i))] = i == n;
+        shown[design::buttonName(design::nextButton(i))] = i == n;
+    }
+    return shown;
 }
 
 TEST_F(HandlersTest, CountAddOnAFreshWindowAppliesOneClass)
 {
-    click(button(Form2, 43));
+    click(button(Form2, design::kCountAdd));
+    const auto expected = setByCountAdd(1);
+    ASSERT_EQ(expected.size(), 58u);
     for (const auto& [name, isShown] : visibility())
-        if (setByCountAdd(name)) {
-            EXPECT_EQ(isShown, shownForCount(name, 1)) << name.toStdString();
+        if (expected.count(name)) {
+            EXPECT_EQ(isShown, expected.at(name)) << name.toStdString();
         }
     EXPECT_TRUE(shown(button(Form2, 1)) && shown(button(Form2, 16)));
     EXPECT_TRUE(count().isEmpty());
@@ -129,7 +117,7 @@ TEST_F(HandlersTest, CountAddSetsItsFiftyEightControlsAndLeavesTheRest)
 {
     applyClassCount(14);
     reveal(9, 4);
-    edit(Form2, 41)->setText("27");
+    field(9, Field::Pupils)->setText("27");
     reveal(14, 13);
     list(12)->setCurrentIndex(7);
     trackBar()->setFocus();
@@ -138,10 +126,11 @@ TEST_F(HandlersTest, CountAddSetsItsFiftyEightControlsAndLeavesTheRest)
     for (int n : {3, 14, 1, 8, 2, 13, 4, 12, 5, 11, 6, 10, 7, 9}) {
         SCOPED_TRACE("class count " + std::to_string(n));
         const auto before = visibility();
+        const auto expected = setByCountAdd(n);
         applyClassCount(n);
         for (const auto& [name, isShown] : visibility()) {
-            if (setByCountAdd(name))
-                EXPECT_EQ(isShown, shownForCount(name, n)) << name.toStdString();
+            if (expected.count(name))
+                EXPECT_EQ(isShown, expected.at(name)) << name.toStdString();
             else
                 EXPECT_EQ(isShown, before.at(name)) << name.toStdString();
         }
@@ -152,9 +141,8 @@ TEST_F(HandlersTest, CountAddSetsItsFiftyEightControlsAndLeavesTheRest)
     // keep their class and show it again.
     EXPECT_EQ(slotFields(14), true);
     EXPECT_EQ(slotFields(9), true);
-    EXPECT_EQ(edit(Form2, 41)->text(), "27");
+    EXPECT_EQ(field(9, Field::Pupils)->text(), "27");
     applyClassCount(14);
-    EXPECT_EQ(form()->itemIndex(12), 7);
     EXPECT_EQ(list(12)->currentText(), "8б класс");
 }
 
@@ -162,7 +150,7 @@ TEST_F(HandlersTest, SlotAddRevealsOnlyWithAClassChosen)
 {
     applyClassCount(14);
     for (int i = 1; i <= 14; ++i) {
-        click(button(Form2, i + 1));
+        click(slotAdd(i));
         EXPECT_EQ(slotFields(i), false) << i;
     }
     // Every class once, a different one in every slot.
@@ -174,44 +162,46 @@ TEST_F(HandlersTest, SlotAddRevealsOnlyWithAClassChosen)
         }
     }
     // Pressed again it changes nothing.
-    edit(Form2, 7)->setText("x");
-    click(button(Form2, 3));
+    field(2, Field::Graded5)->setText("x");
+    click(slotAdd(2));
     EXPECT_EQ(slotFields(2), true);
-    EXPECT_EQ(edit(Form2, 7)->text(), "x");
+    EXPECT_EQ(field(2, Field::Graded5)->text(), "x");
 }
 
-TEST_F(HandlersTest, ItemIndexFollowsTheTypedText)
+// The class a slot stands for is the one its list's text names, whatever Qt's
+// current index: it decides whether "Добавить" reveals the slot, and which
+// class name the report writes.
+TEST_F(HandlersTest, ChosenClassFollowsTheTypedText)
 {
     applyClassCount(3);
     QComboBox* classes = list(1);
-    classes->setFocus();
-    settle();
-    ASSERT_TRUE(classes->hasFocus());
 
     struct Case {
         const char* typed;
         const char* shown;
-        int index;
+        bool namesAClass;
     };
     // Those that name no class first: a reveal cannot be taken back.
     // clang-format off
     const Case cases[] = {
-        {"",          "",          -1},
-        {"12в",       "12в",       -1},
-        {"5а класс ", "5а класс ", -1},
-        {"7б",        "7б класс",  5},
-        {"1",         "10а класс", 10},
-        {"11Б",       "11Б класс", 13},
+        {"",          "",          false},
+        {"12в",       "12в",       false},
+        {"5а класс ", "5а класс ", false},
+        {"7б",        "7б класс",  true},
+        {"1",         "10а класс", true},
+        {"11Б",       "11Б класс", true},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
+        classes->setFocus();
+        settle();
+        ASSERT_TRUE(classes->hasFocus());
         classes->clearEditText();
         type(classes->lineEdit(), QString::fromUtf8(c.typed));
         EXPECT_EQ(classes->currentText(), QString::fromUtf8(c.shown));
-        EXPECT_EQ(form()->itemIndex(1), c.index);
-        form()->Button2Click();
-        EXPECT_EQ(slotFields(1), c.index >= 0);
+        click(slotAdd(1));
+        EXPECT_EQ(slotFields(1), c.namesAClass);
         EXPECT_EQ(classes->count(), 14);
     }
 
@@ -221,8 +211,7 @@ TEST_F(HandlersTest, ItemIndexFollowsTheTypedText)
     second->setFocus();
     second->lineEdit()->selectAll();
     type(second->lineEdit(), "zz");
-    click(button(Form2, 3));
-    EXPECT_EQ(form()->itemIndex(2), -1);
+    click(slotAdd(2));
     EXPECT_EQ(slotFields(2), false);
     EXPECT_EQ(second->count(), 14);
 
@@ -235,9 +224,22 @@ TEST_F(HandlersTest, ItemIndexFollowsTheTypedText)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
     settle();
     EXPECT_EQ(third->currentText(), "8а класс");
-    EXPECT_EQ(form()->itemIndex(3), 6);
-    click(button(Form2, 4));
+    click(slotAdd(3));
     EXPECT_EQ(slotFields(3), true);
+
+    // The report names each class as its list's text does, in the class
+    // list's own spelling; slot 2's names none and keeps its empty name.
+    for (int slot = 1; slot <= 3; ++slot)
+        for (const Field f : report::kFields)
+            field(slot, f)->setText("1");
+    EXPECT_TRUE(
+        testing_support::collectBoxes([] { click(button(Form2, design::nextButton(3))); }).empty());
+    const auto title = [](int slot) {
+        return testing_support::label(Form3, design::blockTitle(slot))->caption();
+    };
+    EXPECT_EQ(title(1), "11б класс");
+    EXPECT_EQ(title(2), "");
+    EXPECT_EQ(title(3), "8а класс");
 }
 
 TEST_F(HandlersTest, SlotOneFieldsTakeDigitsOnly)
@@ -245,21 +247,23 @@ TEST_F(HandlersTest, SlotOneFieldsTakeDigitsOnly)
     applyClassCount(2);
     reveal(1, 0);
     reveal(2, 1);
-    for (int field : {1, 2, 3, 4, 5, 6, 7, 10}) {
-        QLineEdit* target = edit(Form2, field);
-        target->setFocus();
-        QTest::keyClicks(target, "12a-3,5");
-        EXPECT_EQ(target->text(), field <= 5 ? "1235" : "12a-3,5") << field;
-    }
+    for (const int slot : {1, 2})
+        for (const Field f : report::kFields) {
+            QLineEdit* target = field(slot, f);
+            target->setFocus();
+            QTest::keyClicks(target, "12a-3,5");
+            EXPECT_EQ(target->text(), slot == 1 ? "1235" : "12a-3,5")
+                << target->objectName().toStdString();
+        }
 }
 
 TEST_F(HandlersTest, DigitFilterDropsEditingShortcutsButNotEditingKeys)
 {
     applyClassCount(1);
     reveal(1, 0);
-    QLineEdit* field = edit(Form2, 1);
-    field->setFocus();
-    QTest::keyClicks(field, "123");
+    QLineEdit* pupils = field(1, Field::Pupils);
+    pupils->setFocus();
+    QTest::keyClicks(pupils, "123");
     QGuiApplication::clipboard()->setText("99");
 
     struct Key {
@@ -287,10 +291,10 @@ TEST_F(HandlersTest, DigitFilterDropsEditingShortcutsButNotEditingKeys)
         {Qt::Key_0, Qt::NoModifier, "0", "20"},
     };
     for (const Key& k : keys) {
-        QTest::sendKeyEvent(QTest::Click, field, k.key, k.text, k.modifiers);
-        EXPECT_EQ(field->text(), k.after) << k.key << " " << int(k.modifiers);
+        QTest::sendKeyEvent(QTest::Click, pupils, k.key, k.text, k.modifiers);
+        EXPECT_EQ(pupils->text(), k.after) << k.key << " " << int(k.modifiers);
     }
-    EXPECT_TRUE(field->selectedText().isEmpty());
+    EXPECT_TRUE(pupils->selectedText().isEmpty());
 }
 
 }  // namespace

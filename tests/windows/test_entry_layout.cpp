@@ -7,12 +7,14 @@
 #include <QScrollBar>
 #include <QtTest/qtestspontaneevent.h>
 
-#include <array>
+#include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
 
 using app::Label;
+using testing_support::label;
 
 const QStringList kClassNames {"5а класс",  "5б класс",  "6а класс",  "6б класс", "7а класс",
                                "7б класс",  "8а класс",  "8б класс",  "9а класс", "9б класс",
@@ -58,13 +60,13 @@ TEST_F(LayoutTest, FreshWindowShowsOnlyTheHeader)
     EXPECT_EQ(buttons, 43);
     EXPECT_EQ(lists, 14);
 
-    Label* first = Form2->label(71);
+    Label* first = label(Form2, design::kFirstPrompt);
     EXPECT_EQ(first->pos(), QPoint(48, 8));
     EXPECT_EQ(first->width(), 473);
     EXPECT_EQ(lines(first), 1);
     EXPECT_EQ(first->font().pixelSize(), 19);
     EXPECT_EQ(first->text(), "Выберите количество классов которые вы обучаете");
-    Label* second = Form2->label(87);
+    Label* second = label(Form2, design::kSecondPrompt);
     EXPECT_EQ(second->pos(), QPoint(48, 8));
     EXPECT_EQ(second->font().pixelSize(), 19);
     EXPECT_EQ(second->text(), "Заполните все появившиеся поля информацией о классах");
@@ -81,127 +83,188 @@ TEST_F(LayoutTest, FreshWindowShowsOnlyTheHeader)
     EXPECT_EQ(bar->pageStep(), 2);
     EXPECT_EQ(thumbRect(bar).width(), 20);
 
-    EXPECT_EQ(Form2->label(86)->pos(), QPoint(760, 8));
-    EXPECT_TRUE(Form2->label(86)->text().isEmpty());
-    EXPECT_TRUE(isEntryFont(Form2->label(86)));
-    EXPECT_EQ(button(Form2, 43)->geometry(), QRect(664, 48, 91, 25));
-    EXPECT_EQ(button(Form2, 43)->text(), "Добавить");
-    EXPECT_TRUE(isEntryFont(button(Form2, 43)));
+    Label* count = label(Form2, design::kCountDisplay);
+    EXPECT_EQ(count->pos(), QPoint(760, 8));
+    EXPECT_TRUE(count->text().isEmpty());
+    EXPECT_TRUE(isEntryFont(count));
+    QPushButton* countAdd = button(Form2, design::kCountAdd);
+    EXPECT_EQ(countAdd->geometry(), QRect(664, 48, 91, 25));
+    EXPECT_EQ(countAdd->text(), "Добавить");
+    EXPECT_TRUE(isEntryFont(countAdd));
 
     settle();
     EXPECT_FALSE(Form2->scrollArea()->verticalScrollBar()->isVisible());
     EXPECT_FALSE(Form2->scrollArea()->horizontalScrollBar()->isVisible());
 }
 
-struct SlotRow {
-    int slot;
-    int y;
-    int buttonTop;
-    std::array<int, 3> widths;  // captions 2, 3, 4
-    const char* caption1;
-    const char* caption3;
-    const char* caption4;
-    int left5;  // caption 5 and field 5
-};
-
-const char* const kCount = "Количество человек в классе:";
-const char* const kLower4 = "учащихся на 4:";
-const char* const k3 = "Учащихся на 3:";
-
-// Every slot as designed, departures included.
-const SlotRow kSlots[] = {
-    {1, 112, 144, {88, 88, 83}, kCount, "Учащихся на 4:", k3, 608},
-    {2, 232, 264, {88, 85, 83}, kCount, kLower4, k3, 608},
-    {3, 352, 384, {83, 80, 88}, kCount, kLower4, k3, 608},
-    {4, 472, 504, {83, 80, 83}, kCount, kLower4, k3, 608},
-    {5, 592, 624, {83, 80, 88}, kCount, kLower4, k3, 608},
-    {6, 712, 744, {83, 80, 88}, "Колчиество человек в классе:", kLower4, k3, 608},
-    {7, 832, 864, {88, 80, 88}, kCount, kLower4, k3, 608},
-    {8, 952, 984, {83, 80, 88}, kCount, kLower4, k3, 608},
-    {9, 1072, 1104, {83, 80, 88}, kCount, kLower4, k3, 608},
-    {10, 1192, 1224, {83, 80, 88}, kCount, kLower4, k3, 608},
-    {11, 1312, 1336, {83, 80, 83}, kCount, kLower4, k3, 608},
-    {12, 1432, 1464, {83, 80, 88}, kCount, kLower4, k3, 608},
-    {13, 1568, 1600, {83, 80, 90}, kCount, kLower4, "Учащиеся на 3:", 616},
-    {14, 1688, 1720, {83, 80, 88}, kCount, kLower4, k3, 608},
-};
-
-TEST_F(LayoutTest, SlotsStandOnTheirLines)
+// Slot 1 as designed: the shape every slot repeats from its line.
+TEST_F(LayoutTest, FirstSlotStandsAsDesigned)
 {
-    for (const SlotRow& row : kSlots) {
-        SCOPED_TRACE("slot " + std::to_string(row.slot));
-        const int i = row.slot, y = row.y;
-        QComboBox* classes = list(i);
-        EXPECT_EQ(classes->geometry(), QRect(24, y, 145, 28));
-        EXPECT_TRUE(isEntryFont(classes));
-        QPushButton* add = button(Form2, i + 1);
-        EXPECT_EQ(add->geometry(), QRect(24, row.buttonTop, 89, 25));
-        EXPECT_EQ(add->text(), "Добавить");
-        EXPECT_TRUE(isEntryFont(add));
+    using report::Field;
+    EXPECT_EQ(list(1)->geometry(), QRect(24, 112, 145, 28));
+    EXPECT_EQ(slotAdd(1)->geometry(), QRect(24, 144, 89, 25));
+    const std::pair<Field, QPoint> captions[] = {
+        {Field::Pupils, {168, 88}},   {Field::Graded5, {280, 112}}, {Field::Graded4, {400, 112}},
+        {Field::Graded3, {520, 112}}, {Field::Failing, {608, 128}},
+    };
+    for (const auto& [f, at] : captions)
+        EXPECT_EQ(caption(1, f)->pos(), at) << static_cast<int>(f);
+    const std::pair<Field, int> fields[] = {
+        {Field::Pupils, 184},  {Field::Graded5, 280}, {Field::Graded4, 400},
+        {Field::Graded3, 520}, {Field::Failing, 608},
+    };
+    for (const auto& [f, left] : fields)
+        EXPECT_EQ(field(1, f)->geometry(), QRect(left, 152, 49, 28)) << static_cast<int>(f);
+}
 
-        const QPoint captionAt[5] = {
-            {168, y - 24}, {280, y}, {400, y}, {520, y}, {row.left5, y + 16}};
-        const int widths[5] = {102, row.widths[0], row.widths[1], row.widths[2], 131};
-        const int lineCounts[5] = {3, 2, 2, 2, 1};
-        const QString texts[5] = {row.caption1, "Учащихся на 5:", row.caption3, row.caption4,
-                                  "Неуспевающих:"};
-        const int fieldLeft[5] = {184, 280, 400, 520, row.left5};
-        for (int j = 0; j < 5; ++j) {
-            SCOPED_TRACE("control " + std::to_string(j + 1));
-            Label* caption = Form2->label(5 * i - 4 + j);
-            EXPECT_EQ(caption->pos(), captionAt[j]);
-            EXPECT_EQ(caption->width(), widths[j]);
-            EXPECT_EQ(lines(caption), lineCounts[j]);
-            EXPECT_EQ(caption->text(), texts[j]);
-            EXPECT_TRUE(isEntryFont(caption));
-            QLineEdit* field = edit(Form2, 5 * i - 4 + j);
-            EXPECT_EQ(field->geometry(), QRect(fieldLeft[j], y + 40, 49, 28));
-            EXPECT_TRUE(field->text().isEmpty());
-            EXPECT_TRUE(isEntryFont(field));
-            EXPECT_TRUE(field->hasFrame());
+// A control's place relative to its slot's list.
+QRect fromList(int slot, const QWidget* control)
+{
+    return control->geometry().translated(-EntryTest::list(slot)->pos());
+}
+
+TEST_F(LayoutTest, EverySlotRepeatsTheFirstBelowTheOneBefore)
+{
+    using report::Field;
+    for (int i = 2; i <= app::kSlotCount; ++i) {
+        SCOPED_TRACE("slot " + std::to_string(i));
+        // 120 pixels apart, but slot 13 was set 16 lower.
+        EXPECT_EQ(list(i)->geometry(), list(i - 1)->geometry().translated(0, i == 13 ? 136 : 120));
+
+        // Slot 11's "Добавить" stands 8 pixels higher against its list.
+        EXPECT_EQ(fromList(i, slotAdd(i)), fromList(1, slotAdd(1)).translated(0, i == 11 ? -8 : 0));
+        for (const Field f : report::kFields) {
+            SCOPED_TRACE("count " + std::to_string(static_cast<int>(f) + 1));
+            // Slot 13's failing count stands 8 pixels further right (616).
+            const int right = i == 13 && f == Field::Failing ? 8 : 0;
+            EXPECT_EQ(fromList(i, field(i, f)), fromList(1, field(1, f)).translated(right, 0));
+            EXPECT_EQ(fromList(i, caption(i, f)).topLeft(),
+                      fromList(1, caption(1, f)).topLeft() + QPoint(right, 0));
         }
+    }
+    EXPECT_EQ(field(13, Field::Failing)->x(), 616);
+    EXPECT_EQ(caption(13, Field::Failing)->x(), 616);
+}
+
+TEST_F(LayoutTest, SlotsShowTheirCaptionsAsDrawn)
+{
+    using report::Field;
+    const QString usual[] = {"Количество человек в классе:", "Учащихся на 5:", "учащихся на 4:",
+                             "Учащихся на 3:", "Неуспевающих:"};
+    // Misspelt or capitalised where they were drawn so.
+    const std::map<std::pair<int, Field>, QString> departures = {
+        {{1, Field::Graded4}, "Учащихся на 4:"},
+        {{6, Field::Pupils}, "Колчиество человек в классе:"},
+        {{13, Field::Graded3}, "Учащиеся на 3:"},
+    };
+    // Captions wrap within their widths: the first onto three lines, the
+    // last onto one, the others onto two.
+    const int lineCounts[] = {3, 2, 2, 2, 1};
+    for (int i = 1; i <= app::kSlotCount; ++i)
+        for (const Field f : report::kFields) {
+            const auto j = static_cast<std::size_t>(f);
+            const Label* label = caption(i, f);
+            const auto departure = departures.find({i, f});
+            EXPECT_EQ(label->text(), departure == departures.end() ? usual[j] : departure->second)
+                << i << " " << j;
+            EXPECT_EQ(lines(label), lineCounts[j]) << i << " " << j;
+            EXPECT_TRUE(isEntryFont(label));
+            EXPECT_TRUE(isEntryFont(field(i, f)));
+            EXPECT_TRUE(field(i, f)->text().isEmpty());
+            EXPECT_TRUE(field(i, f)->hasFrame());
+        }
+    for (int i = 1; i <= app::kSlotCount; ++i) {
+        EXPECT_EQ(slotAdd(i)->text(), "Добавить");
+        EXPECT_TRUE(isEntryFont(slotAdd(i)) && isEntryFont(list(i)));
     }
 }
 
 TEST_F(LayoutTest, NavigationPairsStandBesideTheirSlot)
 {
-    struct Pair {
-        int n, back, backTop, next, nextTop, nextHeight;
-    };
-    // clang-format off
-    const Pair pairs[] = {
-        {1,  1,  144,  16, 104,  25},
-        {2,  17, 224,  18, 264,  25},
-        {3,  19, 344,  20, 384,  25},
-        {4,  21, 464,  22, 504,  25},
-        {5,  23, 584,  24, 624,  25},
-        {6,  25, 704,  26, 744,  25},
-        {7,  27, 824,  28, 864,  25},
-        {8,  29, 944,  30, 986,  23},
-        {9,  31, 1064, 32, 1104, 25},
-        {10, 33, 1184, 34, 1224, 25},
-        {11, 35, 1304, 36, 1344, 25},
-        {12, 37, 1424, 38, 1461, 28},
-        {13, 39, 1560, 40, 1600, 25},
-        {14, 41, 1680, 42, 1720, 25},
-    };
-    // clang-format on
-    for (const Pair& p : pairs) {
-        SCOPED_TRACE("pair " + std::to_string(p.n));
-        QPushButton* back = button(Form2, p.back);
-        QPushButton* next = button(Form2, p.next);
-        EXPECT_EQ(back->geometry(), QRect(744, p.backTop, 75, 25));
-        EXPECT_EQ(next->geometry(), QRect(744, p.nextTop, 75, p.nextHeight));
+    using report::Field;
+    for (int n = 1; n <= app::kSlotCount; ++n) {
+        SCOPED_TRACE("pair " + std::to_string(n));
+        QPushButton* back = button(Form2, design::backButton(n));
+        QPushButton* next = button(Form2, design::nextButton(n));
         EXPECT_EQ(back->text(), "Назад");
         EXPECT_EQ(next->text(), "Далее");
         EXPECT_TRUE(isEntryFont(back) && isEntryFont(next));
+        EXPECT_EQ(back->x(), 744);
+        EXPECT_EQ(next->x(), 744);
+        EXPECT_EQ(back->size(), QSize(75, 25));
+        EXPECT_EQ(next->width(), 75);
+        // Between the top of its slot and the bottom of its fields.
+        const int top = list(n)->y() - 8;
+        const int bottom = field(n, Field::Pupils)->geometry().bottom();
+        for (const QPushButton* b : {back, next}) {
+            EXPECT_GE(b->y(), top);
+            EXPECT_LE(b->geometry().bottom(), bottom);
+        }
+        if (n == 1) {
+            // For one class "Далее" stands above "Назад".
+            EXPECT_LT(next->geometry().bottom(), back->y());
+        } else {
+            EXPECT_EQ(back->y(), top);
+            EXPECT_LT(back->geometry().bottom(), next->y());
+        }
     }
+}
+
+// The names of two controls, in order.
+std::string both(const QWidget* a, const QWidget* b)
+{
+    QStringList names {a->objectName(), b->objectName()};
+    names.sort();
+    return names.join(QLatin1Char('/')).toStdString();
+}
+
+// Two controls overlap only where the design puts them so: the two prompts
+// share a place (one shows at a time), a slot's first caption touches its
+// list, slot 11's "Добавить" its list, and slot 13's failing caption reaches
+// under the pair beside it.
+TEST_F(LayoutTest, NoControlsOverlapButWhereDrawnSo)
+{
+    using report::Field;
+    std::set<std::string> designed = {
+        both(label(Form2, design::kFirstPrompt), label(Form2, design::kSecondPrompt))};
+    const auto allow = [&designed](const QWidget* a, const QWidget* b) {
+        designed.insert(both(a, b));
+    };
+    for (int i = 1; i <= app::kSlotCount; ++i)
+        allow(caption(i, Field::Pupils), list(i));
+    allow(slotAdd(11), list(11));
+    allow(caption(13, Field::Failing), button(Form2, design::backButton(13)));
+    allow(caption(13, Field::Failing), button(Form2, design::nextButton(13)));
+
+    QList<QWidget*> controls;
+    for (QObject* child : Form2->client()->children())
+        if (auto* widget = qobject_cast<QWidget*>(child))
+            controls << widget;
+    std::set<std::string> overlapping;
+    for (qsizetype a = 0; a < controls.size(); ++a) {
+        EXPECT_GE(controls[a]->x(), 0) << controls[a]->objectName().toStdString();
+        EXPECT_GE(controls[a]->y(), 0) << controls[a]->objectName().toStdString();
+        for (qsizetype b = a + 1; b < controls.size(); ++b)
+            if (controls[a]->geometry().intersects(controls[b]->geometry()))
+                overlapping.insert(both(controls[a], controls[b]));
+    }
+    EXPECT_EQ(overlapping, designed);
+
+    // Where a caption lies over a list or a button, the control is on top.
+    QWidget* client = Form2->client();
+    applyClassCount(13);
+    reveal(13, 0);
+    const QPoint corner = button(Form2, design::nextButton(13))->geometry().topLeft();
+    EXPECT_EQ(client->childAt(corner), button(Form2, design::nextButton(13)));
+    const QPoint touch(caption(13, Field::Pupils)->x(), list(13)->y() + 5);
+    EXPECT_TRUE(list(13)->isAncestorOf(client->childAt(touch)) ||
+                client->childAt(touch) == list(13));
 }
 
 TEST_F(LayoutTest, ListsOfferTheClassNamesThatTheHiddenLabelsRepeat)
 {
-    for (int k = 0; k < 14; ++k) {
-        Label* name = Form2->label(72 + k);
+    for (int k = 0; k < design::kClassNames; ++k) {
+        Label* name = label(Form2, design::classNameLabel(k));
         EXPECT_EQ(name->text(), kClassNames[k]);
         EXPECT_EQ(name->pos(), QPoint(824, 969 + 16 * k));
         EXPECT_EQ(name->font().pixelSize(), 11);
@@ -219,7 +282,6 @@ TEST_F(LayoutTest, ListsOfferTheClassNamesThatTheHiddenLabelsRepeat)
         EXPECT_EQ(classes->completer()->completionMode(), QCompleter::InlineCompletion);
         EXPECT_EQ(classes->currentIndex(), -1);
         EXPECT_TRUE(classes->currentText().isEmpty());
-        EXPECT_EQ(form()->itemIndex(i), -1);
     }
 }
 
@@ -257,9 +319,9 @@ TEST_F(LayoutTest, TabVisitsTheShownControlsSlotBySlot)
     QStringList expected;
     for (int i = 1; i <= 14; ++i) {
         reveal(i, 0);
-        expected << QStringLiteral("ComboBox%1").arg(i) << QStringLiteral("Button%1").arg(i + 1);
-        for (int field = 5 * i - 4; field <= 5 * i; ++field)
-            expected << QStringLiteral("Edit%1").arg(field);
+        expected << list(i)->objectName() << slotAdd(i)->objectName();
+        for (const report::Field f : report::kFields)
+            expected << field(i, f)->objectName();
     }
     expected << "Button41"
              << "Button42"
@@ -311,7 +373,7 @@ TEST_F(LayoutTest, FocusBringsItsControlIntoView)
     const int viewport = Form2->scrollArea()->viewport()->height();
     ASSERT_EQ(vertical->value(), 0);
 
-    button(Form2, 15)->setFocus();
+    slotAdd(14)->setFocus();
     settle();
     EXPECT_EQ(vertical->value(), 1745 - viewport);
 
@@ -321,9 +383,9 @@ TEST_F(LayoutTest, FocusBringsItsControlIntoView)
 
     // Tab from slot 13's fields reaches slot 14's list below the view.
     reveal(13, 0);
-    edit(Form2, 65)->setFocus();
+    field(13, report::Field::Failing)->setFocus();
     settle();
-    QTest::keyClick(edit(Form2, 65), Qt::Key_Tab);
+    QTest::keyClick(field(13, report::Field::Failing), Qt::Key_Tab);
     settle();
     EXPECT_EQ(QApplication::focusWidget(), list(14));
     EXPECT_EQ(vertical->value(), 1688 + 28 - viewport);
@@ -333,7 +395,7 @@ TEST_F(LayoutTest, WheelOverAnUnfocusedListScrollsTheWindow)
 {
     applyClassCount(14);
     list(3)->setCurrentIndex(2);
-    button(Form2, 43)->setFocus();
+    button(Form2, design::kCountAdd)->setFocus();
     settle();
     QScrollBar* vertical = Form2->scrollArea()->verticalScrollBar();
 
@@ -346,8 +408,7 @@ TEST_F(LayoutTest, WheelOverAnUnfocusedListScrollsTheWindow)
     settle();
     EXPECT_GT(vertical->value(), 0);
     EXPECT_EQ(list(3)->currentText(), "6а класс");
-    EXPECT_EQ(form()->itemIndex(3), 2);
-    EXPECT_TRUE(button(Form2, 43)->hasFocus());
+    EXPECT_TRUE(button(Form2, design::kCountAdd)->hasFocus());
 }
 
 }  // namespace

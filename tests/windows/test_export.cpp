@@ -69,7 +69,7 @@ protected:
     }
 
     static TForm3* results() { return static_cast<TForm3*>(Form3); }
-    static QAction* item(const char* name) { return Form3->control<QAction>(name); }
+    static QAction* item(const char* name) { return find<QAction>(Form3, name); }
 
     // The subject and the name typed on the welcome window; a subject with a
     // tab is pasted, since the tab key would leave the field.
@@ -332,7 +332,8 @@ TEST_F(ExportTest, ContextMenuOpensOverTheReportByMouseOrMenuKey)
     ASSERT_TRUE(make(kThreeClasses).isEmpty());
     ASSERT_EQ(QApplication::focusWidget(), Form3->scrollArea());
     // Scrolled to, as the overall block must be.
-    Form3->scrollArea()->ensureWidgetVisible(Form3->label(194));
+    Form3->scrollArea()->ensureWidgetVisible(
+        label(Form3, design::overallCaption(app::Figure::Failing)));
 
     const struct {
         const char* what;
@@ -340,8 +341,10 @@ TEST_F(ExportTest, ContextMenuOpensOverTheReportByMouseOrMenuKey)
         QContextMenuEvent::Reason reason;
     } requests[] = {
         {"Menu key", Form3->scrollArea(), QContextMenuEvent::Keyboard},
-        {"a figure", Form3->label(figureLabel(2, app::Figure::Success)), QContextMenuEvent::Mouse},
-        {"the overall block", Form3->label(194), QContextMenuEvent::Mouse},
+        {"a figure", label(Form3, design::blockFigure(2, app::Figure::Success)),
+         QContextMenuEvent::Mouse},
+        {"the overall block", label(Form3, design::overallCaption(app::Figure::Failing)),
+         QContextMenuEvent::Mouse},
         {"empty space", Form3->scrollArea()->viewport(), QContextMenuEvent::Mouse},
     };
     for (const auto& r : requests) {

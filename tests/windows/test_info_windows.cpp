@@ -35,7 +35,7 @@ TEST_F(InfoWindowsTest, InstructionAndAboutTextsStandAsDesigned)
     };
     // clang-format on
     for (const InfoLabel& l : labels) {
-        const app::Label* label = (*l.form)->label(l.number);
+        const app::Label* label = testing_support::label(*l.form, l.number);
         const std::string name = label->objectName().toStdString();
         EXPECT_EQ(label->caption(), QString::fromUtf8(l.text)) << name;
         EXPECT_EQ(label->pos(), l.at) << name;
@@ -50,7 +50,8 @@ TEST_F(InfoWindowsTest, InstructionAndAboutTextsStandAsDesigned)
     }
     EXPECT_EQ(Form4->findChild<app::Label*>(QStringLiteral("Label1")), nullptr);
     // The author's name and address stand side by side without overlapping.
-    EXPECT_LT(Form5->label(2)->geometry().right(), Form5->label(3)->x());
+    EXPECT_LT(testing_support::label(Form5, 2)->geometry().right(),
+              testing_support::label(Form5, 3)->x());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 namespace {
 
+using testing_support::menuItem;
+
 // On the data-entry window, reached as a user does.
 class MenuKeyboardTest : public EntryTest {
 protected:
@@ -20,7 +22,7 @@ protected:
     static int highlighted(QMenuBar* bar, const QString& item)
     {
         const QImage image = bar->grab().toImage();
-        const QRect place = bar->actionGeometry(Form2->menuItem(item));
+        const QRect place = bar->actionGeometry(menuItem(Form2, item));
         const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
         int count = 0;
         for (int y = place.top(); y <= place.bottom(); ++y)
@@ -35,19 +37,19 @@ TEST_F(MenuKeyboardTest, AltReachesTheItemsAndShowsWhichOneIsChosen)
 {
     QMenuBar* bar = Form2->menuBar();
     // The mouse over an item marks nothing: the bar looks as designed.
-    const QPointF over = bar->actionGeometry(Form2->menuItem(QStringLiteral("N1"))).center();
+    const QPointF over = bar->actionGeometry(menuItem(Form2, QStringLiteral("N1"))).center();
     QMouseEvent move(QEvent::MouseMove, over, bar->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(bar, &move);
-    EXPECT_EQ(bar->activeAction(), Form2->menuItem(QStringLiteral("N1")));
+    EXPECT_EQ(bar->activeAction(), menuItem(Form2, QStringLiteral("N1")));
     EXPECT_EQ(highlighted(bar, QStringLiteral("N1")), 0);
 
     press(Qt::Key_Alt);
     ASSERT_TRUE(bar->hasFocus());
-    EXPECT_EQ(bar->activeAction(), Form2->menuItem(QStringLiteral("N1")));
+    EXPECT_EQ(bar->activeAction(), menuItem(Form2, QStringLiteral("N1")));
     press(Qt::Key_Right);
     press(Qt::Key_Right);
-    EXPECT_EQ(bar->activeAction(), Form2->menuItem(QStringLiteral("N3")));
+    EXPECT_EQ(bar->activeAction(), menuItem(Form2, QStringLiteral("N3")));
     EXPECT_GT(highlighted(bar, QStringLiteral("N3")), 0);
     EXPECT_EQ(highlighted(bar, QStringLiteral("N1")), 0);
 

@@ -1,6 +1,5 @@
 #include "app/navigation.h"
 #include "support/forms.h"
-#include "support/numbering.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,9 +17,10 @@ protected:
     // The count "Добавить" for class count n, as a user would set it.
     void chooseClassCount(int n)
     {
-        auto* trackBar = Form2->control<QSlider>(QStringLiteral("TrackBar1"));
+        auto* trackBar =
+            testing_support::find<QSlider>(Form2, design::trackBarName(design::kTrackBar));
         trackBar->setValue(n);
-        click(button(Form2, 43));
+        click(button(Form2, design::kCountAdd));
     }
 };
 
@@ -61,15 +61,15 @@ TEST_F(NavigationTest, MenusStandOnTheBarAsTabled)
     for (const auto& [form, items] : menus) {
         QMenuBar* bar = form->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
         ASSERT_NE(bar, nullptr);
-        QStringList texts;
+        QStringList texts, names;
         for (QAction* action : bar->actions()) {
             texts << action->text();
+            names << action->objectName();
             EXPECT_EQ(action->menu(), nullptr);
             EXPECT_TRUE(action->shortcut().isEmpty());
         }
         EXPECT_EQ(texts, items);
-        for (int i = 0; i < items.size(); ++i)
-            EXPECT_EQ(bar->actions()[i]->objectName(), QStringLiteral("N%1").arg(i + 1));
+        EXPECT_EQ(names, (QStringList {"N1", "N2", "N3"}).mid(0, items.size()));
     }
     for (app::FormBase* form : {Form4, Form5})
         EXPECT_EQ(form->findChild<QMenuBar*>(QStringLiteral("MainMenu1")), nullptr);
@@ -86,14 +86,14 @@ TEST_F(NavigationTest, WelcomeDataEntryResultsAndBack)
     click(button(Form1, 1));
     for (int n : {1, 2, 7, 14}) {
         chooseClassCount(n);
-        click(button(Form2, testing_support::backButton(n)));
+        click(button(Form2, design::backButton(n)));
         EXPECT_EQ(visibleMainWindows(), QStringList {"Form1"}) << n;
         click(button(Form1, 1));
         EXPECT_EQ(visibleMainWindows(), QStringList {"Form2"}) << n;
     }
 
     chooseClassCount(1);
-    testing_support::collectBoxes([&] { click(button(Form2, 16)); });
+    testing_support::collectBoxes([&] { click(button(Form2, design::nextButton(1))); });
     EXPECT_EQ(visibleMainWindows(), QStringList {"Form3"});
 
     chooseMenu(Form3, QStringLiteral("N3"));

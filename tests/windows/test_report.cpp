@@ -8,6 +8,7 @@
 namespace {
 
 using app::Figure;
+using report::Field;
 using namespace testing_support;
 
 TEST_F(ReportTest, TypicalRoadForThreeClasses)
@@ -157,10 +158,10 @@ TEST_F(ReportTest, SlotNeverFilledFailsOnItsEmptyCount)
 {
     chooseClassCount(2);
     chooseClass(1, 0);
-    click(button(Form2, 2));
+    click(slotAdd(1));
     const QStringList counts = {"25", "5", "10", "7", "3"};
-    for (int j = 0; j < 5; ++j)
-        retype(edit(Form2, 1 + j), counts[j]);
+    for (const Field f : report::kFields)
+        retype(field(1, f), counts[static_cast<int>(f)]);
     EXPECT_EQ(build(2), QStringList {"'' is not a valid floating point value."});
     EXPECT_EQ(block(1), (Block {"5а класс", "25", "88", "3", "60", "15", ""}));
     EXPECT_EQ(block(2), (Block {"", "", "", "", "", "", ""}));
@@ -171,8 +172,8 @@ TEST_F(ReportTest, FailureKeepsTheEarlierReportsFiguresWhereNotReached)
     enter({{0, {"25", "5", "10", "7", "3"}}, {1, {"20", "2", "8", "6", "4"}}});
     EXPECT_TRUE(build(2).isEmpty());
     backToEntry();
-    retype(edit(Form2, 1), "26");
-    retype(edit(Form2, 9), "");
+    retype(field(1, Field::Pupils), "26");
+    retype(field(2, Field::Graded3), "");
     EXPECT_EQ(build(2), QStringList {"'' is not a valid floating point value."});
     EXPECT_EQ(block(1).count, "26");
     EXPECT_EQ(block(2).graded3, "");
@@ -225,7 +226,7 @@ TEST_F(ReportTest, DaleeBelongsToItsCountNotToTheTrackBar)
 {
     enter({{0, {"10", "2", "3", "5", "0"}}, {1, {"30", "3", "6", "6", "15"}}});
     QTest::keyClick(trackBar(), Qt::Key_End);
-    EXPECT_EQ(Form2->label(86)->caption(), "14");
+    EXPECT_EQ(label(Form2, design::kCountDisplay)->caption(), "14");
     EXPECT_TRUE(build(2).isEmpty());
     EXPECT_FALSE(blockShown(3));
     EXPECT_EQ(overall()[4], "75");  // the mean over 2 classes
@@ -234,7 +235,7 @@ TEST_F(ReportTest, DaleeBelongsToItsCountNotToTheTrackBar)
 TEST_F(ReportTest, FourteenClasses)
 {
     std::vector<ClassRow> rows;
-    for (int k = 0; k < kClassCount; ++k)
+    for (int k = 0; k < design::kClassNames; ++k)
         rows.push_back({k, {QString::number(20 + k), "5", "5", "5", QString::number(k % 3)}});
     enter(rows);
     EXPECT_TRUE(build(14).isEmpty());
@@ -256,11 +257,11 @@ TEST_F(ReportTest, CorrectionRoadKeepsEveryEntry)
     EXPECT_EQ(visibleMainWindows(), QStringList {"Form2"});
     EXPECT_EQ(list(1)->currentText(), "5а класс");
     EXPECT_EQ(list(2)->currentText(), "5б класс");
-    EXPECT_EQ(edit(Form2, 1)->text(), "25");
-    EXPECT_EQ(edit(Form2, 10)->text(), "4");
+    EXPECT_EQ(field(1, Field::Pupils)->text(), "25");
+    EXPECT_EQ(field(2, Field::Failing)->text(), "4");
     EXPECT_TRUE(shown(next(2)));
 
-    retype(edit(Form2, 10), "0");
+    retype(field(2, Field::Failing), "0");
     EXPECT_TRUE(build(2).isEmpty());
     EXPECT_EQ(block(2).success, "100");
     EXPECT_EQ(overall()[3], "3");
@@ -272,16 +273,18 @@ TEST_F(ReportTest, EachSlotIsReadFromItsOwnListAndFields)
 {
     applyClassCount(14);
     for (int slot = 1; slot <= app::kSlotCount; ++slot) {
-        list(slot)->setCurrentIndex(kClassCount - slot);
+        list(slot)->setCurrentIndex(design::kClassNames - slot);
         const QStringList fields = {QString::number(20 + slot), "1", "2",
                                     QString::number(100 + slot), QString::number(slot % 5)};
-        for (int j = 1; j <= 5; ++j)
-            edit(Form2, entryField(slot, j))->setText(fields[j - 1]);
+        for (const Field f : report::kFields)
+            field(slot, f)->setText(fields[static_cast<int>(f)]);
     }
     EXPECT_TRUE(build(14).isEmpty());
     for (int slot = 1; slot <= app::kSlotCount; ++slot) {
         const Block b = block(slot);
-        EXPECT_EQ(b.name, Form2->label(72 + kClassCount - slot)->caption()) << slot;
+        EXPECT_EQ(b.name,
+                  label(Form2, design::classNameLabel(design::kClassNames - slot))->caption())
+            << slot;
         EXPECT_EQ(b.count, QString::number(20 + slot)) << slot;
         EXPECT_EQ(b.failing, QString::number(slot % 5)) << slot;
         EXPECT_EQ(b.graded45, "3") << slot;
@@ -292,8 +295,8 @@ TEST_F(ReportTest, EachSlotIsReadFromItsOwnListAndFields)
 TEST_F(ReportTest, EachNextBuildsTheReportForItsOwnCount)
 {
     for (int slot = 1; slot <= app::kSlotCount; ++slot)
-        for (int j = 1; j <= 5; ++j)
-            edit(Form2, entryField(slot, j))->setText("1");
+        for (const Field f : report::kFields)
+            field(slot, f)->setText("1");
     for (int n = 1; n <= app::kSlotCount; ++n) {
         applyClassCount(n);
         EXPECT_TRUE(build(n).isEmpty()) << n;

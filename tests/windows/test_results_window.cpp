@@ -1,7 +1,6 @@
 #include "app/label.h"
 #include "app/navigation.h"
 #include "support/forms.h"
-#include "support/numbering.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -20,7 +19,7 @@ constexpr int kBlockPx = 16;
 
 class ResultsWindowTest : public FormsTest {
 protected:
-    static app::Label* label(int number) { return Form3->label(number); }
+    static app::Label* label(int number) { return testing_support::label(Form3, number); }
 
     static void showLabels(int first, int last)
     {
@@ -34,7 +33,7 @@ protected:
     static void expectPlace(int number, QPoint at, const QString& caption, int wrap)
     {
         const app::Label* l = label(number);
-        const QString name = QStringLiteral("Label%1").arg(number);
+        const QString name = design::labelName(number);
         EXPECT_EQ(l->pos(), at) << name.toStdString();
         EXPECT_EQ(l->caption(), caption) << name.toStdString();
         EXPECT_EQ(l->wordWrap(), wrap > 0) << name.toStdString();
@@ -50,104 +49,151 @@ protected:
     }
 };
 
-// Offsets of the eleven labels Label(11i − 10 + r) from the block origin, in
-// the order of r, before the departures of single slots.
-struct Role {
-    const char* caption;
-    int left;
-    int top;
-    int wrap;
-};
-const Role kMainRoles[11] = {
-    {"", 0, 0, 0},                      // name
-    {"Кол-во учащихся:", 0, 24, 85},    // count caption
-    {"", 88, 40, 0},                    // count
-    {"Успеваемость (%):", 0, 200, 0},   // success caption
-    {"", 160, 200, 0},                  // success
-    {"Неуспевающие:", 0, 168, 0},       // failing caption
-    {"", 136, 168, 0},                  // failing
-    {"Качество (%):", 0, 232, 0},       // quality caption
-    {"", 120, 232, 0},                  // quality
-    {"Учащиеся на 4 и 5:", 0, 72, 85},  // 4-and-5 caption
-    {"", 88, 88, 0},                    // 4-and-5
-};
+using app::Figure;
+using design::blockCaption;
+using design::blockFigure;
+using design::blockTitle;
 
-TEST_F(ResultsWindowTest, EveryClassBlockStandsWhereItsSlotPutsIt)
+// Slot 1's block as designed: the anchor the others repeat.
+TEST_F(ResultsWindowTest, FirstBlockStandsAsDesigned)
 {
-    struct Slot {
-        int slot, firstLabel, graded3Caption;
-        QPoint origin;
-        int caption45Wrap, value45Left, failingLeft, lastRowsLower;
-    };
-    // clang-format off
-    const Slot table[] = {
-        {1,  1,   160, {24, 48},   85, 88, 136, 8},
-        {2,  12,  162, {256, 48},  90, 96, 136, 0},
-        {3,  23,  164, {488, 48},  85, 88, 136, 0},
-        {4,  34,  166, {720, 48},  85, 88, 136, 0},
-        {5,  45,  168, {24, 344},  90, 88, 136, 0},
-        {6,  56,  170, {256, 344}, 85, 88, 136, 0},
-        {7,  67,  172, {488, 344}, 90, 88, 136, 0},
-        {8,  78,  174, {720, 344}, 90, 96, 136, 0},
-        {9,  89,  176, {24, 640},  90, 96, 136, 0},
-        {10, 100, 178, {256, 640}, 85, 88, 136, 0},
-        {11, 111, 180, {488, 640}, 85, 88, 136, 0},
-        {12, 122, 182, {720, 640}, 90, 96, 137, 0},
-        {13, 133, 184, {24, 936},  90, 96, 136, 0},
-        {14, 144, 186, {256, 936}, 90, 96, 136, 0},
-    };
-    // clang-format on
-    for (const Slot& s : table) {
-        SCOPED_TRACE(testing::Message() << "slot " << s.slot);
-        for (int r = 0; r < 11; ++r) {
-            Role role = kMainRoles[r];
-            if (r == 10)
-                role.left = s.value45Left;
-            if (r == 9)
-                role.wrap = s.caption45Wrap;
-            if (r == 6)
-                role.left = s.failingLeft;
-            if (r >= 3 && r <= 8)
-                role.top += s.lastRowsLower;
-            expectPlace(s.firstLabel + r, s.origin + QPoint(role.left, role.top),
-                        QString::fromUtf8(role.caption), role.wrap);
-        }
-        expectPlace(s.graded3Caption, s.origin + QPoint(0, 120), "Учащиеся на 3:", 85);
-        expectPlace(s.graded3Caption + 1, s.origin + QPoint(88, 136), "", 0);
-    }
-    // Slot 1's lower rows, as absolute places.
-    EXPECT_EQ(label(6)->pos(), QPoint(24, 224));
-    EXPECT_EQ(label(4)->pos(), QPoint(24, 256));
-    EXPECT_EQ(label(9)->pos(), QPoint(144, 288));
-    EXPECT_EQ(label(128)->pos(), QPoint(857, 808));
-}
-
-TEST_F(ResultsWindowTest, OverallBlockHasFixedPlaces)
-{
-    // clang-format off
     const std::tuple<int, const char*, QPoint, int> places[] = {
-        {159, "Общее",              {980, 32},   0},
-        {188, "Кол-во учащихся:",   {980, 64},   89},
-        {189, "",                   {1068, 88},  0},
-        {190, "Учащиеся на 4 и 5:", {980, 120},  85},
-        {191, "",                   {1068, 136}, 0},
-        {192, "Учащиеся на 3:",     {980, 168},  85},
-        {193, "",                   {1068, 184}, 0},
-        {194, "Неуспевающие:",      {980, 216},  0},
-        {195, "",                   {1116, 216}, 0},
-        {196, "Уcпеваемость (%):",  {980, 248},  0},
-        {197, "",                   {1140, 248}, 0},
-        {198, "Качество (%):",      {980, 280},  0},
-        {199, "",                   {1100, 280}, 0},
+        {blockTitle(1), "", {24, 48}, 0},
+        {blockCaption(1, Figure::Count), "Кол-во учащихся:", {24, 72}, 85},
+        {blockFigure(1, Figure::Count), "", {112, 88}, 0},
+        {blockCaption(1, Figure::Graded4And5), "Учащиеся на 4 и 5:", {24, 120}, 85},
+        {blockFigure(1, Figure::Graded4And5), "", {112, 136}, 0},
+        {blockCaption(1, Figure::Graded3), "Учащиеся на 3:", {24, 168}, 85},
+        {blockFigure(1, Figure::Graded3), "", {112, 184}, 0},
+        {blockCaption(1, Figure::Failing), "Неуспевающие:", {24, 224}, 0},
+        {blockFigure(1, Figure::Failing), "", {160, 224}, 0},
+        {blockCaption(1, Figure::Success), "Успеваемость (%):", {24, 256}, 0},
+        {blockFigure(1, Figure::Success), "", {184, 256}, 0},
+        {blockCaption(1, Figure::Quality), "Качество (%):", {24, 288}, 0},
+        {blockFigure(1, Figure::Quality), "", {144, 288}, 0},
     };
-    // clang-format on
     for (const auto& [number, caption, at, wrap] : places)
         expectPlace(number, at, QString::fromUtf8(caption), wrap);
+}
 
+// A label's place from its block's title.
+QPoint fromTitle(int slot, int number)
+{
+    return testing_support::label(Form3, number)->pos() -
+        testing_support::label(Form3, blockTitle(slot))->pos();
+}
+
+TEST_F(ResultsWindowTest, BlocksStandFourToARowEachLikeTheFirst)
+{
+    for (int slot = 1; slot <= app::kSlotCount; ++slot) {
+        SCOPED_TRACE(testing::Message() << "slot " << slot);
+        EXPECT_EQ(label(blockTitle(slot))->pos(),
+                  QPoint(24 + 232 * ((slot - 1) % 4), 48 + 296 * ((slot - 1) / 4)));
+        for (const Figure f : report::kFigures) {
+            SCOPED_TRACE(testing::Message() << "figure " << static_cast<int>(f));
+            // Slot 1's last three rows stand 8 pixels lower than the others'.
+            const bool lowRow =
+                f == Figure::Failing || f == Figure::Success || f == Figure::Quality;
+            const QPoint lower(0, slot != 1 && lowRow ? -8 : 0);
+            EXPECT_EQ(fromTitle(slot, blockCaption(slot, f)),
+                      fromTitle(1, blockCaption(1, f)) + lower);
+            EXPECT_EQ(label(blockCaption(slot, f))->caption(),
+                      label(blockCaption(1, f))->caption());
+            EXPECT_EQ(label(blockCaption(slot, f))->wordWrap(),
+                      label(blockCaption(1, f))->wordWrap());
+            // Two figures were drawn off the common place: the 4-and-5
+            // figure 8 pixels right in some blocks, and slot 12's failing
+            // figure a pixel right.
+            QPoint off;
+            if (f == Figure::Graded4And5 && fromTitle(slot, blockFigure(slot, f)).x() == 96)
+                off = {8, 0};
+            if (f == Figure::Failing && slot == 12)
+                off = {1, 0};
+            EXPECT_EQ(fromTitle(slot, blockFigure(slot, f)),
+                      fromTitle(1, blockFigure(1, f)) + lower + off);
+        }
+    }
+    EXPECT_EQ(label(blockFigure(12, Figure::Failing))->pos(), QPoint(857, 808));
+}
+
+// Every figure stands on its caption's row and clear of its caption's text,
+// in the class blocks and in the overall block; no block reaches into another.
+TEST_F(ResultsWindowTest, FiguresStandBesideTheirCaptionsAndBlocksApart)
+{
+    std::vector<std::pair<std::string, std::array<int, 13>>> blocks;
+    for (int slot = 1; slot <= app::kSlotCount; ++slot)
+        blocks.push_back({"slot " + std::to_string(slot), testing_support::blockLabels(slot)});
+    blocks.push_back({"overall", testing_support::overallBlockLabels()});
+
+    std::vector<QRect> areas;
+    for (const auto& [name, numbers] : blocks) {
+        SCOPED_TRACE(name);
+        QRect area;
+        for (const int number : numbers)
+            area |= label(number)->geometry();
+        areas.push_back(area);
+        int previousRow = -1;
+        for (const Figure f : report::kFigures) {
+            const auto at = static_cast<std::size_t>(f);
+            const app::Label* caption = label(numbers[1 + 2 * at]);
+            const app::Label* figure = label(numbers[2 + 2 * at]);
+            // Captions in one column under the title, from top to bottom in
+            // the order of app::Figure.
+            EXPECT_EQ(caption->x(), label(numbers[0])->x());
+            EXPECT_GT(caption->y(), previousRow);
+            previousRow = caption->geometry().bottom();
+            // Beginning on the caption's last line.
+            const int line = QFontMetrics(caption->font()).lineSpacing();
+            EXPECT_GE(figure->y(), caption->geometry().bottom() + 1 - line - 4);
+            EXPECT_LE(figure->y(), caption->geometry().bottom());
+            // Right of the longest line of the caption's text.
+            const QFontMetrics metrics(caption->font());
+            int textRight = 0;
+            const QRect lines = metrics.boundingRect(QRect(0, 0, caption->width(), 1000),
+                                                     Qt::TextWordWrap, caption->caption());
+            textRight = caption->x() +
+                (caption->wordWrap() ? lines.width()
+                                     : metrics.horizontalAdvance(caption->caption()));
+            EXPECT_GT(figure->x(), textRight) << caption->caption().toStdString();
+        }
+    }
+    for (std::size_t a = 0; a < areas.size(); ++a)
+        for (std::size_t b = a + 1; b < areas.size(); ++b)
+            EXPECT_FALSE(areas[a].intersects(areas[b]))
+                << blocks[a].first << " " << blocks[b].first;
+    QRect header;
+    for (int number = design::kSubjectCaption; number <= design::kTeacher; ++number)
+        header |= label(number)->geometry();
+    for (std::size_t a = 0; a < areas.size(); ++a)
+        EXPECT_FALSE(areas[a].intersects(header)) << blocks[a].first;
+}
+
+TEST_F(ResultsWindowTest, OverallBlockStandsRightOfTheClassBlocks)
+{
+    EXPECT_EQ(label(design::kOverallTitle)->pos(), QPoint(980, 32));
+    EXPECT_EQ(label(design::kOverallTitle)->caption(), "Общее");
+    for (int slot = 1; slot <= app::kSlotCount; ++slot)
+        for (const int number : testing_support::blockLabels(slot))
+            EXPECT_LT(label(number)->geometry().right(), 980) << number;
+    for (const Figure f : report::kFigures) {
+        // The class blocks' captions, but the count's wraps a little wider.
+        EXPECT_EQ(label(design::overallCaption(f))->caption().mid(2),
+                  label(blockCaption(1, f))->caption().mid(2));
+        EXPECT_TRUE(label(design::overallFigure(f))->caption().isEmpty());
+    }
     // Looks alike, but only the overall caption has a Latin "c".
-    EXPECT_EQ(label(196)->caption().at(1), QChar(u'c'));
-    EXPECT_EQ(label(4)->caption().at(1), QChar(u'с'));
-    EXPECT_EQ(label(4)->caption().mid(2), label(196)->caption().mid(2));
+    EXPECT_EQ(label(design::overallCaption(Figure::Success))->caption().at(1), QChar(u'c'));
+    EXPECT_EQ(label(blockCaption(1, Figure::Success))->caption().at(1), QChar(u'с'));
+
+    // With every block shown the report reaches right to the overall block's
+    // success figure and down to the fourth row's quality rows.
+    showLabels(1, 199);
+    const app::Label* success = label(design::overallFigure(Figure::Success));
+    const app::Label* quality = label(blockCaption(13, Figure::Quality));
+    EXPECT_EQ(success->x(), 1140);
+    EXPECT_EQ(quality->y(), 936 + 232);
+    EXPECT_EQ(scrollRange(),
+              QSize(success->geometry().right() + 1, quality->geometry().bottom() + 1));
 }
 
 TEST_F(ResultsWindowTest, HeaderAloneIsVisibleAndValuesStartEmpty)
@@ -217,40 +263,43 @@ TEST_F(ResultsWindowTest, ScrollRangeFollowsVisibleLabels)
     app::showWindow(Form3);
     QApplication::processEvents();
     QScrollArea* area = Form3->scrollArea();
-    const auto edges = [](int first, int last) {
-        QRect united;
-        for (int n = first; n <= last; ++n)
-            united |= label(n)->geometry();
-        return QSize(united.right() + 1, united.bottom() + 1);
+    const auto show = [](const auto& numbers) {
+        for (const int number : numbers)
+            label(number)->show();
+        QApplication::processEvents();
     };
+    QRect header;
+    for (int number = design::kSubjectCaption; number <= design::kTeacher; ++number)
+        header |= label(number)->geometry();
 
     // Before any report only the header counts: no scroll bars.
-    EXPECT_EQ(scrollRange(), edges(155, 158));
+    EXPECT_EQ(scrollRange(), QSize(header.right() + 1, header.bottom() + 1));
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
 
     // One class fits.
-    showLabels(1, 11);
-    showLabels(160, 161);
-    EXPECT_EQ(scrollRange().height(), label(8)->geometry().bottom() + 1);
+    show(testing_support::blockLabels(1));
+    EXPECT_EQ(scrollRange().height(),
+              label(blockCaption(1, Figure::Quality))->geometry().bottom() + 1);
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
 
     // The overall block lies right of the client area.
-    showLabels(159, 159);
-    showLabels(188, 199);
-    EXPECT_EQ(scrollRange().width(), label(197)->geometry().right() + 1);
+    show(testing_support::overallBlockLabels());
+    app::Label* overallSuccess = label(design::overallFigure(Figure::Success));
+    EXPECT_EQ(scrollRange().width(), overallSuccess->geometry().right() + 1);
     EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
 
     // A value that grows widens the range at once.
-    label(197)->setCaption(QStringLiteral("100000000000000000"));
-    EXPECT_EQ(scrollRange().width(), label(197)->geometry().right() + 1);
+    overallSuccess->setCaption(QStringLiteral("100000000000000000"));
+    EXPECT_EQ(scrollRange().width(), overallSuccess->geometry().right() + 1);
 
     // The fourth row reaches down beyond the window.
-    showLabels(133, 154);
-    showLabels(184, 187);
-    EXPECT_EQ(scrollRange().height(), label(151)->geometry().bottom() + 1);
+    show(testing_support::blockLabels(13));
+    show(testing_support::blockLabels(14));
+    EXPECT_EQ(scrollRange().height(),
+              label(blockCaption(14, Figure::Quality))->geometry().bottom() + 1);
     EXPECT_GT(scrollRange().height(), 1180);
     EXPECT_TRUE(area->verticalScrollBar()->isVisible());
 
@@ -264,10 +313,10 @@ TEST_F(ResultsWindowTest, ScrollRangeFollowsVisibleLabels)
 TEST_F(ResultsWindowTest, TextWrittenWhileHiddenCountsOnceShown)
 {
     // The welcome window writes the header while the results window is hidden.
-    label(158)->setCaption(QString(60, u'Щ'));
+    label(design::kTeacher)->setCaption(QString(60, u'Щ'));
     app::showWindow(Form3);
     QApplication::processEvents();
-    EXPECT_EQ(scrollRange().width(), label(158)->geometry().right() + 1);
+    EXPECT_EQ(scrollRange().width(), label(design::kTeacher)->geometry().right() + 1);
     EXPECT_GT(scrollRange().width(), Form3->scrollArea()->viewport()->width());
     EXPECT_TRUE(Form3->scrollArea()->horizontalScrollBar()->isVisible());
 }
@@ -276,30 +325,27 @@ TEST_F(ResultsWindowTest, TextWrittenWhileHiddenCountsOnceShown)
 // lands in, and comes from, the labels that the design's numbering names.
 TEST_F(ResultsWindowTest, InterfaceReachesTheLabelsTheNumberingNames)
 {
-    using app::Figure;
-    using namespace testing_support;
-    const auto text = [](int slot, int f) { return QStringLiteral("%1.%2").arg(slot).arg(f); };
+    const auto text = [](int slot, Figure f) {
+        return QStringLiteral("%1.%2").arg(slot).arg(static_cast<int>(f));
+    };
     Form3->setHeader(QStringLiteral("Физика"), QStringLiteral("Петров"));
     for (int slot = 1; slot <= app::kSlotCount; ++slot) {
         Form3->writeClassName(slot, QStringLiteral("name %1").arg(slot));
-        for (int f = 0; f < app::kFigureCount; ++f)
-            Form3->writeFigure(slot, Figure(f), text(slot, f));
+        for (const Figure f : report::kFigures)
+            Form3->writeFigure(slot, f, text(slot, f));
     }
-    for (int f = 0; f < app::kFigureCount; ++f)
-        Form3->writeOverall(Figure(f), text(0, f));
+    for (const Figure f : report::kFigures)
+        Form3->writeOverall(f, text(0, f));
 
     for (int slot = 1; slot <= app::kSlotCount; ++slot) {
-        EXPECT_EQ(label(nameLabel(slot))->caption(), QStringLiteral("name %1").arg(slot));
-        EXPECT_EQ(Form3->className(slot), QStringLiteral("name %1").arg(slot));
-        for (int f = 0; f < app::kFigureCount; ++f) {
-            EXPECT_EQ(label(figureLabel(slot, Figure(f)))->caption(), text(slot, f));
-            EXPECT_EQ(Form3->figure(slot, Figure(f)), text(slot, f));
+        EXPECT_EQ(label(blockTitle(slot))->caption(), QStringLiteral("name %1").arg(slot));
+        for (const Figure f : report::kFigures) {
+            EXPECT_EQ(label(blockFigure(slot, f))->caption(), text(slot, f));
+            EXPECT_EQ(Form3->figure(slot, f), text(slot, f));
         }
     }
-    for (int f = 0; f < app::kFigureCount; ++f) {
-        EXPECT_EQ(label(overallLabel(Figure(f)))->caption(), text(0, f));
-        EXPECT_EQ(Form3->overall(Figure(f)), text(0, f));
-    }
+    for (const Figure f : report::kFigures)
+        EXPECT_EQ(label(design::overallFigure(f))->caption(), text(0, f));
     // The same, by the numbers of the design's tables.
     // clang-format off
     const std::pair<int, const char*> named[] = {
@@ -318,7 +364,8 @@ TEST_F(ResultsWindowTest, InterfaceReachesTheLabelsTheNumberingNames)
 
 TEST_F(ResultsWindowTest, ShowBlocksShowsExactlyTheBlocksOfItsCount)
 {
-    using namespace testing_support;
+    using testing_support::blockLabels;
+    using testing_support::overallBlockLabels;
     for (const int classes : {3, 14, 1, 2}) {
         SCOPED_TRACE(testing::Message() << classes << " classes");
         Form3->showBlocks(classes);

@@ -5,7 +5,6 @@
 #include "app/title.h"
 #include "report/numbers.h"
 #include "support/forms.h"
-#include "support/numbering.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -177,13 +176,13 @@ protected:
     static QList<int> computedLabels()
     {
         using app::Figure;
-        using testing_support::figureLabel;
+        using design::blockFigure;
         QList<int> numbers;
         for (int i = 1; i <= app::kSlotCount; ++i)
-            numbers << figureLabel(i, Figure::Success) << figureLabel(i, Figure::Quality)
-                    << figureLabel(i, Figure::Graded4And5);
-        for (int f = 0; f < app::kFigureCount; ++f)
-            numbers << testing_support::overallLabel(Figure(f));
+            numbers << blockFigure(i, Figure::Success) << blockFigure(i, Figure::Quality)
+                    << blockFigure(i, Figure::Graded4And5);
+        for (const Figure f : report::kFigures)
+            numbers << design::overallFigure(f);
         return numbers;
     }
 };
@@ -212,7 +211,7 @@ TEST_F(StormTest, ThousandsOfRandomActionsLeaveTheProgramSound)
             EXPECT_EQ(box.icon, QMessageBox::Critical);
         }
         for (const int number : computed) {
-            const QString shown = Form3->label(number)->caption();
+            const QString shown = testing_support::label(Form3, number)->caption();
             if (shown.isEmpty())
                 continue;
             ++reports;

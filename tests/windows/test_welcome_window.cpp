@@ -49,7 +49,7 @@ TEST_F(WelcomeWindowTest, ControlsStandAsDesigned)
         {"Button2", {440, 128, 75, 25}, "Выход"},
     };
     for (const auto& [name, geometry, text] : controls) {
-        auto* w = Form1->control<QWidget>(QString::fromUtf8(name));
+        auto* w = testing_support::find(Form1, QString::fromUtf8(name));
         EXPECT_EQ(w->geometry(), geometry) << name;
         EXPECT_EQ(w->font().pixelSize(), 19) << name;
         EXPECT_FALSE(w->font().bold()) << name;
@@ -66,7 +66,7 @@ TEST_F(WelcomeWindowTest, ControlsStandAsDesigned)
         {3, {264, 64}, "Введите свою фамилию и инициалы"},
     };
     for (const auto& [number, at, caption] : labels) {
-        const app::Label* l = Form1->label(number);
+        const app::Label* l = testing_support::label(Form1, number);
         EXPECT_EQ(l->pos(), at) << number;
         EXPECT_EQ(l->caption(), QString::fromUtf8(caption)) << number;
         EXPECT_EQ(l->font().pixelSize(), 19) << number;
@@ -102,8 +102,8 @@ TEST_F(WelcomeWindowTest, EnterOnTheFocusedNextMovesOnWithEmptyHeader)
 {
     key(Qt::Key_Return);
     EXPECT_EQ(visibleMainWindows(), QStringList {"Form2"});
-    EXPECT_EQ(Form3->label(156)->caption(), "");
-    EXPECT_EQ(Form3->label(158)->caption(), "");
+    EXPECT_EQ(testing_support::label(Form3, design::kSubject)->caption(), "");
+    EXPECT_EQ(testing_support::label(Form3, design::kTeacher)->caption(), "");
 }
 
 TEST_F(WelcomeWindowTest, NextCopiesBothTextsCharacterForCharacter)
@@ -120,8 +120,9 @@ TEST_F(WelcomeWindowTest, NextCopiesBothTextsCharacterForCharacter)
         const QString t = QString::fromUtf8(teacher);
         moveOn(s, t);
         EXPECT_EQ(visibleMainWindows(), QStringList {"Form2"}) << subject;
-        for (const auto& [number, text] : {std::pair {156, s}, std::pair {158, t}}) {
-            const app::Label* l = Form3->label(number);
+        for (const auto& [number, text] :
+             {std::pair {design::kSubject, s}, std::pair {design::kTeacher, t}}) {
+            const app::Label* l = testing_support::label(Form3, number);
             EXPECT_EQ(l->caption(), text) << number;
             // Shown as typed: no markup, no mnemonic, every character drawn.
             if (!text.isEmpty()) {
@@ -143,10 +144,10 @@ TEST_F(WelcomeWindowTest, SecondNextReplacesTheHeaderAndKeepsTheFields)
 
     edit(Form1, 1)->clear();
     type(edit(Form1, 2), QStringLiteral(" А.А."));
-    EXPECT_EQ(Form3->label(158)->caption(), "Сидоров");
+    EXPECT_EQ(testing_support::label(Form3, design::kTeacher)->caption(), "Сидоров");
     click(button(Form1, 1));
-    EXPECT_EQ(Form3->label(156)->caption(), "");
-    EXPECT_EQ(Form3->label(158)->caption(), "Сидоров А.А.");
+    EXPECT_EQ(testing_support::label(Form3, design::kSubject)->caption(), "");
+    EXPECT_EQ(testing_support::label(Form3, design::kTeacher)->caption(), "Сидоров А.А.");
 }
 
 }  // namespace

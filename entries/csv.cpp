@@ -1,0 +1,209 @@
+#include "csv.h"
+
+#include "entries.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace entries::csv {
+
+namespace {
+
+QString at(int row, int cell)
+{
+    return QStringLiteral("Строка %1, ячейка %2: ").arg(row).arg(cell);
+}
+
+[[noreturn]] void fail(const QString& message) { throw Error(message.toStdString()); }
+
+bool lineBreak(QChar c) { return c == u'\r' || c == u'\n'; }
+
+}  // namespace
+
+Decoded decode(QByteArrayView bytes)
+{
+    // Zip (xlsx, ods) and OLE (xls) containers: the book itself, not its CSV.
+    if (bytes.startsWith("PK\x03\x04") || bytes.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
+        fail(QStringLiteral("Это книга электронной таблицы (xlsx, xls или ods), а не текст CSV: "
+                            "сохраните ее в электронной таблице как «Текст CSV» и откройте "
+                            "снова."));
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        fail(QStringLiteral("Текст в кодировке UTF-16: сохраните таблицу как CSV в кодировке "
+                            "UTF-8 или Windows-1251."));
+    if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
+        fail(QStringLiteral("Строка %1: двоичные данные (нулевой байт), это не текст таблицы.")
+                 .arg(bytes.first(nul).count('\n') + 1));
+
+    Decoded decoded;
+    constexpr QByteArrayView kBom("\xEF\xBB\xBF");
+    // The mark is taken off here, so that a second one stays in the text.
+    // Stateless: a character cut off at the end is an error, not dropped.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    if (bytes.startsWith(kBom)) {
+        decoded.text = utf8.decode(bytes.sliced(kBom.size()));
+        decoded.broken = utf8.hasError();
+        return decoded;
+    }
+    decoded.text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return decoded;
+
+    QStringDecoder windows1251("windows-1251");
+    if (!windows1251.isValid())
+        fail(QStringLiteral("Текст не в UTF-8, а кодировка Windows-1251 в этой системе "
+                            "недоступна."));
+    decoded.text = windows1251.decode(bytes);
+    decoded.encoding = Encoding::Windows1251;
+    return decoded;
+}
+
+QChar detectSeparator(QStringView text)
+{
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (c == u'"')
+            quoted = !quoted;
+        else if (!quoted && (c == u';' || c == u',' || c == u'\t'))
+            return c;
+    }
+    return u';';
+}
+
+bool Row::isEmpty() const
+{
+    for (const QString& cell : cells) {
+        if (!cell.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+Reader::Reader(const Decoded& decoded, QChar separator) : decoded_(decoded), separator_(separator)
+{
+}
+
+bool Reader::next(Row& row)
+{
+    if (ended_ || at_ >= decoded_.text.size()) {
+        ended_ = true;
+        return false;
+    }
+    row.number = ++rowNumber_;
+    row.cells.clear();
+    for (bool rowEnds = false; !rowEnds;) {
+        const int cellNumber = int(row.cells.size()) + 1;
+        const QString cell = readCell(cellNumber, rowEnds);
+        check(cell, cellNumber);
+        row.cells.append(unguard(cell));
+    }
+    return true;
+}
+
+// Reads one cell and what follows it: a separator (the row goes on), or a
+// line break or the end of the text (the row ends).
+QString Reader::readCell(int cellNumber, bool& rowEnds)
+{
+    const QString& text = decoded_.text;
+    const qsizetype size = text.size();
+    QString cell;
+    const bool quoted = at_ < size && text[at_] == u'"';
+    if (quoted) {
+        ++at_;
+        for (;;) {
+            const qsizetype quote = text.indexOf(u'"', at_);
+            if (quote < 0)
+                fail(at(rowNumber_, cellNumber) +
+                     QStringLiteral("кавычка в начале ячейки так и не закрыта."));
+            cell += QStringView(text).sliced(at_, quote - at_);
+            at_ = quote + 1;
+            if (at_ >= size || text[at_] != u'"')
+                break;
+            cell += u'"';
+            ++at_;
+        }
+    } else {
+        const qsizetype start = at_;
+        while (at_ < size && text[at_] != separator_ && !lineBreak(text[at_]))
+            ++at_;
+        cell = text.sliced(start, at_ - start);
+    }
+
+    rowEnds = true;
+    if (at_ >= size)
+        return cell;
+    const QChar next = text[at_];
+    if (next == separator_) {
+        rowEnds = false;
+    } else if (!lineBreak(next)) {
+        fail(at(rowNumber_, cellNumber) +
+             QStringLiteral("после закрывающей кавычки идет текст, а не разделитель."));
+    } else if (next == u'\r' && at_ + 1 < size && text[at_ + 1] == u'\n') {
+        ++at_;
+    }
+    ++at_;
+    return cell;
+}
+
+void Reader::check(const QString& cell, int cellNumber) const
+{
+    const QString where = at(rowNumber_, cellNumber);
+    if (cell.size() > kMaxTextLength)
+        fail(where + QStringLiteral("в ячейке больше %1 знаков.").arg(kMaxTextLength));
+    for (const QChar c : cell) {
+        if (decoded_.broken && c == QChar::ReplacementCharacter)
+            fail(where + QStringLiteral("текст отмечен как UTF-8, но эти байты — не UTF-8."));
+        if (!forbidden(c))
+            continue;
+        if (decoded_.encoding == Encoding::Windows1251 && c.unicode() >= 0x80)
+            fail(where + QStringLiteral("байты не в UTF-8 и не в Windows-1251."));
+        fail(where + QStringLiteral("в ячейке управляющий символ %1.").arg(characterCode(c)));
+    }
+}
+
+bool needsGuard(QStringView text)
+{
+    return !text.isEmpty() && QStringView(u"=+-@\t\r'").contains(text.front());
+}
+
+QString guard(const QString& text) { return needsGuard(text) ? u'\'' + text : text; }
+
+QString unguard(const QString& cell) { return cell.startsWith(u'\'') ? cell.sliced(1) : cell; }
+
+QString writeCell(const QString& text)
+{
+    QString cell = guard(text);
+    if (std::none_of(cell.cbegin(), cell.cend(),
+                     [](QChar c) { return QStringView(u";,\t\"\r\n").contains(c); }))
+        return cell;
+    cell.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + cell + u'"';
+}
+
+QString characterCode(QChar c)
+{
+    return QStringLiteral("U+") +
+        QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+bool forbidden(QChar c)
+{
+    return c.category() == QChar::Other_Control && c != u'\t' && c != u'\r' && c != u'\n';
+}
+
+QString shown(const QString& text)
+{
+    constexpr qsizetype kMost = 40;
+    QString line;
+    for (const QChar c : text) {
+        const auto category = c.category();
+        line += category == QChar::Other_Control || category == QChar::Other_Format ? u' ' : c;
+    }
+    line = line.simplified();
+    if (line.size() <= kMost)
+        return line;
+    return line.first(line[kMost - 1].isHighSurrogate() ? kMost - 1 : kMost) + u'…';
+}
+
+}  // namespace entries::csv

@@ -1,0 +1,95 @@
+#pragma once
+
+// The text layer of a table: bytes to text, text to rows of cells, and a cell
+// back to text. Knows nothing of classes; errors are entries::Error whose
+// message names the row and cell ("Строка 3, ячейка 2: …").
+
+#include <QByteArrayView>
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+namespace entries::csv {
+
+enum class Encoding { Utf8, Windows1251 };
+
+struct Decoded {
+    QString text;
+    Encoding encoding = Encoding::Utf8;
+    // Marked as UTF-8 by its byte-order mark, yet not all of it is: the
+    // undecodable bytes stand as U+FFFD in text.
+    bool broken = false;
+};
+
+// UTF-8 when it carries the byte-order mark or is valid UTF-8 throughout,
+// else Windows-1251 (which gives every byte but one a character). Refuses
+// outright what is no text table: a spreadsheet book, UTF-16, NUL bytes.
+Decoded decode(QByteArrayView bytes);
+
+// The first ";", "," or tab outside quotes: the first cell of a table (a
+// label, a class name, a heading) holds none of them unquoted. ";" when
+// there is none: every row is then one cell, whatever the separator.
+QChar detectSeparator(QStringView text);
+
+struct Row {
+    int number = 0;  // 1-based, as a spreadsheet numbers its rows
+    QStringList cells;
+
+    // A line with nothing on it, not even a separator.
+    bool isBlankLine() const { return cells.size() == 1 && cells.front().isEmpty(); }
+    bool isEmpty() const;  // no cell holds anything
+};
+
+// Rows of RFC 4180 text: cells split at the separator, quoted cells with
+// doubled quotes and line breaks inside, rows ended by CRLF, LF or CR. Each
+// cell comes out unquoted and with the formula guard taken off (unguard).
+class Reader {
+public:
+    Reader(const Decoded& decoded, QChar separator);
+
+    // The next row; false at the end of the text. Throws Error for a quote
+    // left open, text after a closing quote, a cell longer than a line edit
+    // holds, or a character no cell may hold.
+    bool next(Row& row);
+
+private:
+    QString readCell(int cellNumber, bool& rowEnds);
+    void check(const QString& cell, int cellNumber) const;
+
+    const Decoded& decoded_;
+    const QChar separator_;
+    qsizetype at_ = 0;
+    int rowNumber_ = 0;
+    bool ended_ = false;
+};
+
+// A spreadsheet runs a cell that begins with one of these as a formula
+// ("=", "+", "-", "@", and tab or CR before them), or, for the apostrophe,
+// takes it as the guard itself.
+bool needsGuard(QStringView text);
+
+// The apostrophe a spreadsheet shows and never computes, put before a text
+// that needs it; unguard() takes one off any cell that begins with it.
+// unguard(guard(t)) == t for every t: guard() adds it exactly when t begins
+// with one of those characters, the apostrophe among them, so an apostrophe
+// that was typed first is always kept behind the added one.
+QString guard(const QString& text);
+QString unguard(const QString& cell);
+
+// One cell as written to a file: guarded, then quoted when it holds a
+// separator of any of the three kinds, a quote or a line break, so that it
+// reads back the same whichever separator a spreadsheet saves it with.
+QString writeCell(const QString& text);
+
+// A character that no cell may hold: a control character other than tab, CR
+// and LF.
+bool forbidden(QChar c);
+
+// "U+0007": a character no one can see, as a message names it.
+QString characterCode(QChar c);
+
+// A cell's text as a message quotes it: one line, invisible characters
+// shown as spaces, long texts cut.
+QString shown(const QString& text);
+
+}  // namespace entries::csv

@@ -1,0 +1,28 @@
+#pragma once
+
+// The entries file on disk: read whole within a bound, written whole or not
+// at all.
+
+#include "entries.h"
+
+namespace entries {
+
+// The largest entries file Open reads; a table of 14 classes takes a few
+// hundred bytes.
+inline constexpr qint64 kMaxFileBytes = 1024 * 1024;
+
+// The entries in the file at path. Throws Error:
+// "Не удалось открыть файл «…»: <cause>." for a file that is gone, a folder,
+// not a regular file, unreadable, over kMaxFileBytes (refused by its size,
+// unread) or empty; "Не удалось открыть файл «…»." and on the next line
+// readTable's message for what the file holds.
+Entries openEntries(const QString& path, const QStringList& names = classNames());
+
+// Writes writeTable's bytes to path through QSaveFile: the file appears
+// whole or not at all, and an earlier one is replaced only then. Throws
+// Error "Не удалось сохранить файл «…»: <cause>." with the cause in the
+// user's words, also for a text no cell may hold, before anything is written.
+void saveEntries(const Entries& entries, const QString& path,
+                 const QStringList& names = classNames());
+
+}  // namespace entries

@@ -1,0 +1,203 @@
+// The entries file: what is saved opens again as the very same entries, in
+// the dialect a Russian-locale spreadsheet reads; a save that fails leaves
+// nothing behind and nothing damaged.
+#include "entries/csv.h"
+#include "entries/file.h"
+#include "entries/table.h"
+#include "support.h"
+#include "support/filesizelimit.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using entries::ClassEntry;
+using entries::Entries;
+using entries_test::hostileTexts;
+using entries_test::messageOf;
+
+// Every hostile text somewhere: in the header, and cycled through the
+// fields of 14 classes, some with no class chosen.
+Entries hostileEntries()
+{
+    const QStringList& texts = hostileTexts();
+    Entries e;
+    e.subject = texts.join(QString());
+    e.teacher = QStringLiteral("=cmd|' /C calc'!A0");
+    qsizetype next = 0;
+    for (int i = 0; i < entries::kMaxClasses; ++i) {
+        ClassEntry entry;
+        entry.classIndex = i % 3 == 2 ? -1 : (i * 5) % 14;
+        for (QString& field : entry.fields)
+            field = texts[next++ % texts.size()];
+        e.classes << entry;
+    }
+    return e;
+}
+
+struct Case {
+    const char* name;
+    Entries entries;
+};
+
+std::vector<Case> roundTripCases()
+{
+    std::vector<Case> cases;
+    cases.push_back({"hostile texts", hostileEntries()});
+    cases.push_back({"one class, nothing typed", {{}, {}, {ClassEntry {}}}});
+    Entries trailing;
+    trailing.subject = QStringLiteral("Физика");
+    trailing.classes = {{0, {"25", "5", "10", "7", "3"}}, {}, {}};
+    cases.push_back({"empty slots after the last class", trailing});
+    Entries longest;
+    longest.subject = QString(entries::kMaxTextLength, u'я');
+    longest.teacher = QString(entries::kMaxTextLength, u'"');
+    longest.classes = {{13, {QString(entries::kMaxTextLength, u';'), "", "", "", ""}}};
+    cases.push_back({"texts as long as a line edit holds", longest});
+    for (const QString& text : hostileTexts()) {
+        Entries alone;
+        alone.subject = text;
+        alone.teacher = text;
+        alone.classes = {{-1, {text, text, text, text, text}}};
+        cases.push_back({"one hostile text everywhere", alone});
+    }
+    return cases;
+}
+
+TEST(EntriesFile, SavedEntriesOpenAsTheSameEntries)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("данные.csv"));
+    for (const Case& c : roundTripCases()) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(entries::readTable(entries::writeTable(c.entries)), c.entries);
+        entries::saveEntries(c.entries, path);
+        EXPECT_EQ(entries::openEntries(path), c.entries);
+    }
+}
+
+TEST(EntriesFile, IsUtf8WithAMarkSemicolonsAndCrlf)
+{
+    Entries e;
+    e.subject = QStringLiteral("Алгебра; геометрия");
+    e.teacher = QStringLiteral("Иванова И. И.");
+    e.classes = {{0, {"25", "5", "10", "7", "3"}},
+                 {-1, {"", "", "", "", ""}},
+                 {13, {"=1+2", "'", "\"8\"", "две\nстроки", "-2"}}};
+    const QByteArray expected = "\xEF\xBB\xBF"
+                                "Предмет;\"Алгебра; геометрия\";;;;\r\n"
+                                "Учитель;Иванова И. И.;;;;\r\n"
+                                "Класс;Количество человек в классе;Учащихся на 5;Учащихся на 4;"
+                                "Учащихся на 3;Неуспевающих\r\n"
+                                "5а класс;25;5;10;7;3\r\n"
+                                ";;;;;\r\n"
+                                "11б класс;'=1+2;'';\"\"\"8\"\"\";\"две\nстроки\";'-2\r\n";
+    EXPECT_EQ(entries::writeTable(e), expected);
+}
+
+// The guard is what keeps a saved cell from running as a formula; that it
+// comes off again exactly is what lets it open as typed.
+TEST(EntriesFile, TheFormulaGuardComesOffExactly)
+{
+    QStringList texts = hostileTexts();
+    for (const QString start : {"=", "+", "-", "@", "\t", "\r", "'"})
+        texts << start << start + QStringLiteral("x") << QStringLiteral("'") + start;
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const QString guarded = entries::csv::guard(text);
+        EXPECT_EQ(entries::csv::unguard(guarded), text);
+        EXPECT_FALSE(!guarded.isEmpty() && QStringView(u"=+-@\t\r").contains(guarded.front()));
+    }
+}
+
+TEST(EntriesFile, ReplacesAnEarlierFileWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("данные.csv"));
+    entries_test::writeFile(path, QByteArray(5000, 'x'));
+    const Entries e = hostileEntries();
+    entries::saveEntries(e, path);
+    EXPECT_EQ(entries_test::readFile(path), entries::writeTable(e));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"данные.csv"}));
+}
+
+QString failure(const QString& path, const QString& cause)
+{
+    return QStringLiteral("Не удалось сохранить файл «%1»: %2.").arg(path, cause);
+}
+
+TEST(EntriesFile, SaveFailuresNameTheFileAndTheCause)
+{
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    root.mkdir(QStringLiteral("папка.csv"));
+    const Entries e = hostileEntries();
+    const struct {
+        QString path, cause;
+    } cases[] = {
+        {root.filePath(QStringLiteral("нет/данные.csv")),
+         QStringLiteral("папки «%1» нет").arg(root.filePath(QStringLiteral("нет")))},
+        {root.filePath(QStringLiteral("папка.csv")),
+         QStringLiteral("под этим именем уже есть папка")},
+        {root.filePath(QString(200, u'д') + QStringLiteral(".csv")),
+         QStringLiteral("имя файла слишком длинное")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_EQ(messageOf([&] { entries::saveEntries(e, c.path); }), failure(c.path, c.cause));
+        EXPECT_EQ(root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList({"папка.csv"}));
+        EXPECT_TRUE(QDir(root.filePath(QStringLiteral("папка.csv"))).isEmpty());
+    }
+}
+
+TEST(EntriesFile, AFailedSaveLeavesTheEarlierFileWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("данные.csv"));
+    const QByteArray earlier(10000, 'x');
+    entries_test::writeFile(path, earlier);
+
+    // Cut short partway, as on a full disk.
+    QString message;
+    {
+        const testing_support::FileSizeLimit limit(100);
+        message = messageOf([&] { entries::saveEntries(hostileEntries(), path); });
+    }
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Не удалось сохранить файл «%1»: ").arg(path)))
+        << message.toStdString();
+    EXPECT_EQ(entries_test::readFile(path), earlier);
+
+    // A text no cell can hold is refused before anything is written.
+    Entries e = hostileEntries();
+    e.classes[1].fields[entries::Graded5] = QStringLiteral("5\x01");
+    EXPECT_EQ(messageOf([&] { entries::saveEntries(e, path); }),
+              failure(path,
+                      QStringLiteral("в поле «Класс 2: учащихся на 5» управляющий символ "
+                                     "U+0001")));
+    EXPECT_EQ(entries_test::readFile(path), earlier);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"данные.csv"}));
+}
+
+TEST(EntriesFile, TextsNoCellCanHoldAreNamed)
+{
+    const auto messageFor = [](void (*change)(Entries&)) {
+        Entries e {{}, {}, {ClassEntry {}, ClassEntry {}}};
+        change(e);
+        return messageOf([&] { entries::writeTable(e); });
+    };
+    EXPECT_EQ(messageFor([](Entries& e) { e.subject = QStringLiteral("a\x1b"); }),
+              QStringLiteral("В поле «Предмет» управляющий символ U+001B."));
+    EXPECT_EQ(messageFor([](Entries& e) { e.teacher = QString(1, QChar(0xD800)); }),
+              QStringLiteral("В поле «Учитель» непарный суррогатный знак."));
+    EXPECT_EQ(messageFor([](Entries& e) {
+                  e.classes[0].fields[entries::Pupils] = QString(entries::kMaxTextLength + 1, u'1');
+              }),
+              QStringLiteral("В поле «Класс 1: количество человек в классе» текст длиннее 32767 "
+                             "знаков."));
+    EXPECT_EQ(messageFor([](Entries& e) { e.classes[1].fields[entries::Failing] = u'\x7f'; }),
+              QStringLiteral("В поле «Класс 2: неуспевающих» управляющий символ U+007F."));
+}
+
+}  // namespace

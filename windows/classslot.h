@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/label.h"
+#include "report/figures.h"
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// One class slot of the data-entry window: a list of the classes, its
+// "Добавить", and five captions above five fields, one for each of a class's
+// counts (report::Field). Its controls stand on the window's client area, made
+// in the order the window's tab and stacking orders expect; the part keeps
+// them typed and knows what a slot does with them.
+class ClassSlot {
+public:
+    // Where a slot stands and how it departs from the common slot: its line
+    // is the top of its list, and everything else is placed from it.
+    struct Design {
+        int line;
+        int addTop = 32;  // "Добавить", below the line
+        // Wrapping widths of the captions of graded 5, graded 4 and graded 3.
+        std::array<int, 3> wraps {83, 80, 88};
+        int failingLeft = 608;  // the failing count's caption and field
+        // Each caption's text; the usual one where empty.
+        std::array<const char16_t*, report::kFieldCount> captions {};
+    };
+
+    // Slot `slot` (1 … app::kSlotCount) on `area`, all hidden, in `font`; the
+    // mouse wheel over its list while the list has no focus goes to `wheelTo`.
+    ClassSlot(QWidget* area, int slot, const Design& design, const QFont& font, QWidget* wheelTo);
+
+    QComboBox* list() const { return list_; }
+    QPushButton* addButton() const { return add_; }
+    QLineEdit* field(report::Field field) const { return fields_[index(field)]; }
+
+    // The list and "Добавить", as the class count shows or hides them.
+    void setChoosable(bool shown) const;
+
+    // The class chosen: the index 0 … design::kClassNames - 1 of the item the
+    // list's text names, or -1 while it names none.
+    int chosenClass() const;
+
+    // Shows the captions and fields, each caption before its field, once a
+    // class is chosen; does nothing otherwise.
+    void reveal() const;
+
+    // A field's text as typed.
+    QString text(report::Field field) const;
+
+    // The list, "Добавить" and the fields, in the order Tab visits them.
+    QList<QWidget*> tabOrder() const;
+
+private:
+    static constexpr std::size_t index(report::Field field)
+    {
+        return static_cast<std::size_t>(field);
+    }
+
+    QComboBox* list_;
+    QPushButton* add_;
+    std::array<app::Label*, report::kFieldCount> captions_ {};
+    std::array<QLineEdit*, report::kFieldCount> fields_ {};
+};
+
+// The classes a slot's list offers, index 0 … design::kClassNames - 1.
+const QStringList& classNameList();
