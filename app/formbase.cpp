@@ -40,15 +40,6 @@ public:
     }
 };
 
-// Scrolls just far enough that [start, start + length) lies in the view.
-void bringIntoView(QScrollBar* bar, int start, int length, int extent)
-{
-    if (start + length > bar->value() + extent)
-        bar->setValue(start + length - extent);
-    if (start < bar->value())
-        bar->setValue(start);
-}
-
 }  // namespace
 
 FormBase::FormBase(const WindowDesign& design)
@@ -83,9 +74,18 @@ FormBase::FormBase(const WindowDesign& design)
             now = now->parentWidget();
         // Not ensureWidgetVisible(): for a text field it shows only the cursor.
         const QWidget* view = scroll_->viewport();
-        bringIntoView(scroll_->verticalScrollBar(), now->y(), now->height(), view->height());
-        bringIntoView(scroll_->horizontalScrollBar(), now->x(), now->width(), view->width());
+        scrollToShow(scroll_->verticalScrollBar(), now->y(), now->height(), view->height());
+        scrollToShow(scroll_->horizontalScrollBar(), now->x(), now->width(), view->width());
     });
+}
+
+void FormBase::readableByFocus(const QString& accessibleName)
+{
+    QStringList texts;
+    for (const Label* label : client_->findChildren<Label*>(Qt::FindDirectChildrenOnly))
+        if (!label->isHidden())
+            texts << label->caption();
+    scroll_->takeFocusForReading(accessibleName, texts.join(u'\n'));
 }
 
 void FormBase::buildMenu(Menu menu)

@@ -47,6 +47,11 @@ public:
     // focus and scrolls by keys (see ScrollArea), under this accessible name.
     void scrollByKeyboard(const QString& accessibleName) { scroll_->takeKeyboard(accessibleName); }
 
+    // For a window of text alone: the client area takes the focus, showing no
+    // sign of it, and offers a screen reader the labels' texts, one after
+    // another (see ScrollArea).
+    void readableByFocus(const QString& accessibleName);
+
 protected:
     // "В начало", and the data-entry window's "Назад": the welcome window
     // shown, this one hidden.

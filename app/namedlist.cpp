@@ -117,12 +117,22 @@ NamedList::NamedList(QWidget* parent) : QComboBox(parent)
     static const bool installed = (QAccessible::installFactory(namedListInterface), true);
     Q_UNUSED(installed);
     setEditable(true);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &NamedList::nameField);
 }
 
-void NamedList::setName(const QString& name)
+void NamedList::setName(const QString& name, const QString& whenEmpty)
 {
+    name_ = name;
+    whenEmpty_ = whenEmpty;
     setAccessibleName(name);
-    lineEdit()->setAccessibleName(name);
+    nameField();
+}
+
+void NamedList::nameField()
+{
+    const QString& name = lineEdit()->text().isEmpty() ? whenEmpty_ : name_;
+    if (lineEdit()->accessibleName() != name)
+        lineEdit()->setAccessibleName(name);
 }
 
 }  // namespace app

@@ -12,13 +12,24 @@ namespace app {
 // name, when set, wins over the text (as Qt does on other systems, and GTK
 // everywhere), the text stays the list's value, and the text field carries
 // the same name. Otherwise it is announced as Qt's own list is.
+//
+// A reader takes an empty field's name for its value, which would announce
+// an empty list as if its name were the item chosen ("Класс 1 … Класс 1");
+// while empty, the field is named by the words given for that instead.
 class NamedList : public QComboBox {
     Q_OBJECT
 public:
     explicit NamedList(QWidget* parent);  // editable from the start
 
-    // The list's and its text field's accessible name.
-    void setName(const QString& name);
+    // The list's accessible name, which its text field shares while it shows
+    // an item, and what the field is named while it is empty.
+    void setName(const QString& name, const QString& whenEmpty);
+
+private:
+    void nameField();
+
+    QString name_;
+    QString whenEmpty_;
 };
 
 }  // namespace app

@@ -3,7 +3,10 @@
 #include "formbase.h"
 #include "report/figures.h"
 
+#include <QRect>
 #include <QString>
+
+#include <optional>
 
 namespace app {
 
@@ -33,11 +36,21 @@ public:
     virtual bool blockShown(int slot) const = 0;
     virtual bool overallShown() const = 0;
 
-    // What a block shows; each write replaces the text at once.
+    // What a block shows; each write replaces the text at once. Read back for
+    // the overall block's sums and by the report's table for a screen reader
+    // (reporttable.h).
     virtual void writeFigure(int slot, Figure figure, const QString& text) = 0;
     virtual QString figure(int slot, Figure figure) const = 0;
     virtual void writeClassName(int slot, const QString& name) = 0;
+    virtual QString className(int slot) const = 0;
     virtual void writeOverall(Figure figure, const QString& text) = 0;
+    virtual QString overall(Figure figure) const = 0;
+
+    // Where a block stands in the client area, or one of its figures with
+    // its caption: what a screen reader's cursor on the figure brings into
+    // view.
+    virtual QRect place(int slot, std::optional<Figure> figure) const = 0;
+    virtual QRect overallPlace(std::optional<Figure> figure) const = 0;
 };
 
 }  // namespace app

@@ -36,6 +36,14 @@ protected:
 
 }  // namespace
 
+void scrollToShow(QScrollBar* bar, int start, int length, int extent)
+{
+    if (start + length > bar->value() + extent)
+        bar->setValue(start + length - extent);
+    if (start < bar->value())
+        bar->setValue(start);
+}
+
 ScrollArea::ScrollArea(QWidget* parent) : QScrollArea(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void ScrollArea::takeKeyboard(const QString& accessibleName)
@@ -50,6 +58,14 @@ void ScrollArea::takeKeyboard(const QString& accessibleName)
     // over the whole program: a key pressed on another window counts too.
     qApp->installEventFilter(this);
     updateRing();
+}
+
+void ScrollArea::takeFocusForReading(const QString& accessibleName, const QString& text)
+{
+    setAccessibleName(accessibleName);
+    setAccessibleDescription(text);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus(Qt::OtherFocusReason);
 }
 
 bool ScrollArea::showsFocusRing() const { return ring_ && !ring_->isHidden(); }
@@ -116,6 +132,12 @@ void ScrollArea::placeRing()
 bool ScrollArea::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::WindowActivate:
+        // Every time the window comes up, not only the first: under X, one
+        // that was hidden and is shown again gets no focus back from Qt.
+        if (watched == window() && !window()->isAncestorOf(QApplication::focusWidget()))
+            setFocus(Qt::ActiveWindowFocusReason);
+        break;
     case QEvent::KeyPress:
         keyboardLast_ = true;
         updateRing();

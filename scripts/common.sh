@@ -51,10 +51,11 @@ build_packages=(cmake make g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev fon
 # (which CPack runs after asking `file` what is a program).
 package_packages=(librsvg2-bin dpkg-dev file)
 # The tests also read saved PDFs back as text with pdftotext, validate the
-# desktop entry and the metainfo, and have LibreOffice Calc open a saved
-# entries file.
+# desktop entry and the metainfo, have LibreOffice Calc open a saved entries
+# file, and make Qt's accessibility active through its platform interface, as
+# a screen reader does, to hear what it is told.
 test_packages=(libgtest-dev libbenchmark-dev poppler-utils desktop-file-utils appstream
-               libreoffice-calc-nogui)
+               libreoffice-calc-nogui qt6-base-private-dev)
 
 # Tracked C++ files that clang-format would change; prints them, fails if any.
 check_format() {

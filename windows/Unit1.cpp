@@ -15,6 +15,8 @@ TForm1::TForm1()
 {
     const QFont font = app::designFont(19);
     QWidget* area = client();
+    // The title as meant.
+    setAccessibleName(QStringLiteral("Программа для создания отчетов"));
 
     new Label(area, QStringLiteral("Label1"), {64, 8}, font,
               QStringLiteral("Вас преветствует программа для создания отчетов"));

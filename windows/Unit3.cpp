@@ -1,6 +1,9 @@
 #include "Unit3.h"
 
+#include "app/accessibletable.h"
+#include "app/announce.h"
 #include "app/controls.h"
+#include "app/reporttable.h"
 #include "designnames.h"
 #include "document/filename.h"
 #include "document/output.h"
@@ -204,8 +207,10 @@ TForm3::TForm3()
     overall_.createTitle();
     for (const Figure figure : report::kFigures)
         overall_.createPair(figure);
-    // Nothing else here takes the focus: the keys scroll the report itself.
+    // Nothing else here takes the focus: the keys scroll the report itself,
+    // which a screen reader gets as a table.
     scrollByKeyboard(QStringLiteral("Отчет"));
+    readerTable_ = new app::AccessibleTable(scrollArea(), app::reportTableSource(*this));
 
     askPdfPath = [this](const QString& name) {
         return pdfPathFromDialog(this, QDir(saveFolder_).filePath(name));
@@ -258,6 +263,7 @@ void TForm3::setHeader(const QString& subject, const QString& teacher)
 {
     subject_->setCaption(subject);
     teacher_->setCaption(teacher);
+    readerTable_->contentChanged();
 }
 
 QString TForm3::subject() const { return subject_->caption(); }
@@ -272,6 +278,8 @@ void TForm3::showBlocks(int classes)
         block(slot).setShown(slot <= classes);
     overall_.setShown(classes >= 2);
     updateExportItems();
+    // Told once the report has been written.
+    readerTable_->contentChanged();
 }
 
 bool TForm3::blockShown(int slot) const { return block(slot).isShown(); }
@@ -290,10 +298,21 @@ QString TForm3::figure(int slot, Figure figure) const
 
 void TForm3::writeClassName(int slot, const QString& name) { block(slot).title->setCaption(name); }
 
+QString TForm3::className(int slot) const { return block(slot).title->caption(); }
+
 void TForm3::writeOverall(Figure figure, const QString& text)
 {
     overall_.figures[at(figure)]->setCaption(text);
 }
+
+QString TForm3::overall(Figure figure) const { return overall_.figures[at(figure)]->caption(); }
+
+QRect TForm3::place(int slot, std::optional<Figure> figure) const
+{
+    return block(slot).place(figure);
+}
+
+QRect TForm3::overallPlace(std::optional<Figure> figure) const { return overall_.place(figure); }
 
 document::Report TForm3::report() const
 {
@@ -342,6 +361,7 @@ void TForm3::copyReport()
     if (report.isEmpty())
         return;
     QGuiApplication::clipboard()->setMimeData(document::clipboardData(report).release());
+    app::announce(this, QStringLiteral("Отчет скопирован"));
 }
 
 void TForm3::printReport()
@@ -351,8 +371,10 @@ void TForm3::printReport()
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(document::title(report));
-    if (askPrinter(printer))
-        document::print(report, printer);
+    if (!askPrinter(printer))
+        return;
+    document::print(report, printer);
+    app::announce(this, QStringLiteral("Отчет отправлен на печать"));
 }
 
 void TForm3::saveReport()
@@ -365,4 +387,5 @@ void TForm3::saveReport()
         return;
     document::savePdf(report, path);
     saveFolder_ = QFileInfo(path).absolutePath();
+    app::announce(this, QStringLiteral("PDF сохранен: ") + QFileInfo(path).fileName());
 }

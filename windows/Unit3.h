@@ -11,6 +11,10 @@
 class QMenu;
 class QPrinter;
 
+namespace app {
+class AccessibleTable;
+}
+
 // The results window: the header, fourteen class blocks and the overall
 // block. It alone knows its labels, which its blocks hold; the other windows
 // write and read a report through app::ResultsWindow.
@@ -30,7 +34,11 @@ public:
     void writeFigure(int slot, app::Figure figure, const QString& text) override;
     QString figure(int slot, app::Figure figure) const override;
     void writeClassName(int slot, const QString& name) override;
+    QString className(int slot) const override;
     void writeOverall(app::Figure figure, const QString& text) override;
+    QString overall(app::Figure figure) const override;
+    QRect place(int slot, std::optional<app::Figure> figure) const override;
+    QRect overallPlace(std::optional<app::Figure> figure) const override;
 
     // What the window shows at this moment as a document, nothing recomputed;
     // empty before any report.
@@ -62,5 +70,6 @@ private:
     ResultBlock overall_;
     std::array<QAction*, 3> exportItems_ {};  // copy, print, save
     QMenu* menu_ = nullptr;
-    QString saveFolder_;  // where the last PDF went, for the next
+    QString saveFolder_;                           // where the last PDF went, for the next
+    app::AccessibleTable* readerTable_ = nullptr;  // the report to a screen reader
 };

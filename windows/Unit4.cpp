@@ -23,4 +23,8 @@ TForm4::TForm4()
     new Label(area, QStringLiteral("Label4"), {16, 184}, font,
               QStringLiteral("3.После этого перед вами появится окно с результатами вашей работы."),
               373);
+
+    // The title as meant; the steps as they stand.
+    setAccessibleName(QStringLiteral("Инструкция по пользованию"));
+    readableByFocus(QStringLiteral("Инструкция"));
 }

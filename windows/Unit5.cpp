@@ -15,4 +15,5 @@ TForm5::TForm5()
               QStringLiteral("Автор: Uspevaemost."));
     new Label(area, QStringLiteral("Label3"), {224, 40}, app::designFont(16),
               QStringLiteral("uspevaemost@example.org"));
+    readableByFocus(QStringLiteral("О программе"));
 }

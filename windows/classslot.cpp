@@ -83,7 +83,7 @@ private:
 QComboBox* addClassList(QWidget* area, int slot, const QRect& geometry, const QFont& font)
 {
     auto* list = new app::NamedList(area);
-    list->setName(slotName(slot));
+    list->setName(slotName(slot), QStringLiteral("класс не выбран"));
     list->setObjectName(design::comboBoxName(design::slotList(slot)));
     list->setFont(font);
     list->setGeometry(geometry);

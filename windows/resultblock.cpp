@@ -53,3 +53,13 @@ bool ResultBlock::isShown() const
     return shown(title) && std::all_of(captions.begin(), captions.end(), shown) &&
         std::all_of(figures.begin(), figures.end(), shown);
 }
+
+QRect ResultBlock::place(std::optional<Figure> figure) const
+{
+    if (figure)
+        return captions[at(*figure)]->geometry() | figures[at(*figure)]->geometry();
+    QRect place = title->geometry();
+    for (std::size_t f = 0; f < figures.size(); ++f)
+        place |= captions[f]->geometry() | figures[f]->geometry();
+    return place;
+}

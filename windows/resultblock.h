@@ -5,8 +5,10 @@
 
 #include <QFont>
 #include <QPoint>
+#include <QRect>
 
 #include <array>
+#include <optional>
 
 class QWidget;
 
@@ -44,6 +46,10 @@ public:
 
     void setShown(bool shown) const;
     bool isShown() const;
+
+    // Where the block stands on the area, or one of its figures with its
+    // caption.
+    QRect place(std::optional<app::Figure> figure) const;
 
     app::Label* title = nullptr;
     std::array<app::Label*, app::kFigureCount> captions {};  // by app::Figure

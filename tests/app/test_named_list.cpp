@@ -21,9 +21,11 @@ TEST(NamedListTest, KeepsItsNameWhenAnItemIsChosen)
     app::NamedList list(&window);
     list.addItems(kItems);
     list.setCurrentIndex(-1);
-    list.setName(QStringLiteral("Класс 3"));
+    list.setName(QStringLiteral("Класс 3"), QStringLiteral("класс не выбран"));
     EXPECT_EQ(text(&list, QAccessible::Name), "Класс 3");
     EXPECT_EQ(text(&list, QAccessible::Value), "");
+    // A reader takes an empty field's name for the list's value.
+    EXPECT_EQ(text(list.lineEdit(), QAccessible::Name), "класс не выбран");
 
     list.setCurrentIndex(1);
     EXPECT_EQ(text(&list, QAccessible::Name), "Класс 3");
@@ -31,6 +33,12 @@ TEST(NamedListTest, KeepsItsNameWhenAnItemIsChosen)
     // The text field, where the focus goes, says which list it belongs to.
     EXPECT_EQ(text(list.lineEdit(), QAccessible::Name), "Класс 3");
     EXPECT_EQ(text(list.lineEdit(), QAccessible::Value), "5б класс");
+
+    // Emptied by the user: empty to the reader again; typed into: named.
+    list.lineEdit()->clear();
+    EXPECT_EQ(text(list.lineEdit(), QAccessible::Name), "класс не выбран");
+    list.lineEdit()->setText(QStringLiteral("5"));
+    EXPECT_EQ(text(list.lineEdit(), QAccessible::Name), "Класс 3");
 
     // Without a name it is announced as Qt's own list.
     app::NamedList bare(&window);
@@ -48,7 +56,7 @@ TEST(NamedListTest, IsQtsEditableListInAllButTheName)
         list->addItems(kItems);
         list->setCurrentIndex(1);
     }
-    named->setName(QStringLiteral("Класс 1"));
+    named->setName(QStringLiteral("Класс 1"), QStringLiteral("класс не выбран"));
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

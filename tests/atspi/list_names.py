@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """Lists, as a screen reader sees them through the accessibility bus, the
 controls of the welcome and data-entry windows by role and name, and flags
-those without a name or with a name another control of the window shares.
+those without a name or with a name another control of the window shares;
+then makes a report of every class and lists the results window's table.
 
 Run it through scripts/atspi-names, which gives it a session bus of its own;
 it starts a virtual display itself. Exit status 1 when a control is unnamed
-or a name is shared.
+or a name is shared, or when a cell of the table does not name its class.
 """
 
 import argparse
@@ -17,8 +18,9 @@ import time
 
 import pyatspi
 
-WELCOME = "Программе для создания отчетов"
+WELCOME = "Программа для создания отчетов"  # the title as meant; shown as designed
 DATA_ENTRY = "Заполнение информации о классах"
+RESULTS = "Результат работы"
 
 # Roles a user works with; anything else that takes the focus counts too.
 INPUT_ROLES = {
@@ -165,12 +167,57 @@ def reveal_every_slot(window):
     time.sleep(0.5)
 
 
+def fill_fields(window):
+    """Types counts into every field in view: 20 pupils, 2, 8, 6 and 4."""
+    counts = ["20", "2", "8", "6", "4"]
+    fields = [c for c in controls(window) if c.getRole() == pyatspi.ROLE_TEXT and showing(c)]
+    for number, field in enumerate(fields):
+        field.queryEditableText().setTextContents(counts[number % len(counts)])
+
+
+def find_table(obj):
+    for child in obj:
+        if child is None:
+            continue
+        if child.getRole() == pyatspi.ROLE_TABLE:
+            return child
+        found = find_table(child)
+        if found is not None:
+            return found
+    return None
+
+
+def list_table(window):
+    """Prints the report table row by row; returns how many cells do not
+    begin with their row's header (the class) or lack their column's
+    header (the caption)."""
+    table = find_table(window)
+    if table is None:
+        print(f"== {window.name}: no table ==")
+        return 1
+    grid = table.queryTable()
+    print(f"== {window.name}: table \"{table.name}\", {grid.nRows} rows, {grid.nColumns} columns ==")
+    captions = [grid.getColumnHeader(c).name for c in range(grid.nColumns)]
+    print("columns: " + " | ".join(captions))
+    problems = 0
+    for row in range(grid.nRows):
+        header = grid.getRowHeader(row).name
+        cells = [grid.getAccessibleAt(row, c) for c in range(grid.nColumns)]
+        bad = [c.name for c, caption in zip(cells, captions)
+               if not c.name.startswith(header + ", ") or caption not in c.name]
+        problems += len(bad)
+        print(f"{header}: " + " | ".join(c.name[len(header) + 2:] for c in cells)
+              + (f"  <-- {len(bad)} CELLS WITHOUT THEIR HEADERS" if bad else ""))
+    print(f"{grid.nRows * grid.nColumns} cells: {problems} without their headers\n")
+    return problems
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("program", help="the uspevaemost executable")
     parser.add_argument("--no-reveal", action="store_true",
                         help="list the data-entry window as it opens, without choosing 14 "
-                             "classes and pressing every \"Добавить\"")
+                             "classes and pressing every \"Добавить\", and make no report")
     args = parser.parse_args()
 
     display, address = start_display()
@@ -196,6 +243,17 @@ def main():
         if not args.no_reveal:
             reveal_every_slot(entry)
         problems += list_window(entry)
+
+        if not args.no_reveal:
+            fill_fields(entry)
+            report = [c for c in controls(entry)
+                      if c.name.startswith("Далее к отчету") and showing(c)]
+            if not report:
+                sys.exit("atspi-names: no \"Далее к отчету\" in view")
+            press(report[0])
+            results = wait_for("results window", lambda: frame(app, RESULTS))
+            time.sleep(0.5)
+            problems += list_table(results)
     finally:
         program.terminate()
         program.wait(timeout=10)

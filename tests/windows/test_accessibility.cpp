@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
 using design::backButton;
@@ -104,16 +105,56 @@ TEST_F(AccessibilityTest, EveryButtonsNameBeginsWithItsCaption)
         }
 }
 
+TEST_F(AccessibilityTest, AnEmptyClassListIsAnnouncedAsEmpty)
+{
+    // A reader speaks the field's name where the list shows no item.
+    auto* list = find<QComboBox>(Form2, design::comboBoxName(design::slotList(1)));
+    EXPECT_EQ(accessibleName(list).toStdString(), "Класс 1");
+    EXPECT_EQ(accessibleName(list->lineEdit()).toStdString(), "класс не выбран");
+    list->setCurrentIndex(2);
+    EXPECT_EQ(accessibleName(list->lineEdit()).toStdString(), "Класс 1");
+}
+
 TEST_F(AccessibilityTest, TheOtherWindowsHaveNoUnnamedControls)
 {
-    // The instruction and about windows hold labels alone; the results
-    // window at most its scrolling client area.
-    EXPECT_EQ(objectNames(accessibleControls(Form4)), "");
-    EXPECT_EQ(objectNames(accessibleControls(Form5)), "");
-    for (QWidget* w : accessibleControls(Form3))
-        EXPECT_EQ(w, Form3->scrollArea()) << w->objectName().toStdString();
-    for (app::FormBase* form : std::initializer_list<app::FormBase*> {Form3, Form4, Form5})
+    // The results window, the instruction and about windows hold labels
+    // alone; their scrolling client areas take the focus.
+    for (app::FormBase* form : std::initializer_list<app::FormBase*> {Form3, Form4, Form5}) {
+        EXPECT_EQ(accessibleControls(form), QList<QWidget*> {form->scrollArea()})
+            << form->objectName().toStdString();
         EXPECT_EQ(problems(form), "") << form->objectName().toStdString();
+    }
+}
+
+TEST_F(AccessibilityTest, TheInstructionAndAboutTextsReachTheReaderOnFocus)
+{
+    // The texts as one description of the client area, which takes the focus
+    // with the window; the titles as meant.
+    struct Expected {
+        app::FormBase* form;
+        const char* title;
+        const char* name;
+        std::vector<int> labels;
+    };
+    const Expected windows[] = {
+        {Form4, "Инструкция по пользованию", "Инструкция", {2, 3, 4}},
+        {Form5, "Информация об авторе", "О программе", {1, 2, 3}},
+    };
+    for (const Expected& e : windows) {
+        SCOPED_TRACE(e.form->objectName().toStdString());
+        QStringList texts;
+        for (const int number : e.labels)
+            texts << testing_support::label(e.form, number)->caption();
+        QWidget* area = e.form->scrollArea();
+        EXPECT_EQ(accessibleName(e.form).toStdString(), e.title);
+        EXPECT_EQ(accessibleName(area).toStdString(), e.name);
+        EXPECT_EQ(accessibleDescription(area), texts.join(u'\n'));
+        EXPECT_EQ(area->focusPolicy(), Qt::StrongFocus);
+        EXPECT_EQ(e.form->focusWidget(), area);
+    }
+    // The welcome window's title as meant; its own title is left as designed.
+    EXPECT_EQ(accessibleName(Form1).toStdString(), "Программа для создания отчетов");
+    EXPECT_EQ(Form1->windowTitle().toStdString(), "Программе для создания отчетов");
 }
 
 }  // namespace

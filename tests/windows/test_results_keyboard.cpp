@@ -69,9 +69,10 @@ TEST_F(ResultsKeyboardTest, KeysReachTheOverallBlockAndBack)
     press(Qt::Key_Home, Qt::ShiftModifier);
     EXPECT_TRUE(inView(heading));
 
-    // By arrows alone as well.
+    // By arrows alone as well: Down goes from class to class, the overall
+    // block last, each brought into view.
     for (int i = 0; i < 50 && !inView(overall); ++i)
-        press(Qt::Key_Right);
+        press(Qt::Key_Down);
     EXPECT_TRUE(inView(overall));
 
     // The lowest label of the fourth row, at its left, then back to the top.
