@@ -2,6 +2,7 @@
 
 #include "app/controls.h"
 #include "app/namedlist.h"
+#include "countsmark.h"
 #include "designnames.h"
 
 #include <QComboBox>
@@ -145,6 +146,8 @@ ClassSlot::ClassSlot(QWidget* area, int slot, const Design& design, const QFont&
                                   {QPoint(left, y + kFieldsTop), kField}, font, false);
         fields_[j]->setAccessibleName(slotName(slot) + QStringLiteral(": ") + fieldNames()[j]);
     }
+    // Counts that do not add up are marked while they are typed.
+    new CountsMark(area, slot, slotName(slot), fields_);
 }
 
 void ClassSlot::setChoosable(bool shown) const
@@ -172,6 +175,8 @@ void ClassSlot::reveal() const
 }
 
 QString ClassSlot::text(Field field) const { return fields_[index(field)]->text(); }
+
+report::CountTexts ClassSlot::countTexts() const { return ::countTexts(fields_); }
 
 QList<QWidget*> ClassSlot::tabOrder() const
 {

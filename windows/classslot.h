@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/label.h"
+#include "report/counts.h"
 #include "report/figures.h"
 
 #include <QFont>
@@ -54,6 +55,8 @@ public:
 
     // A field's text as typed.
     QString text(report::Field field) const;
+    // The five, as the counts check and the report's measures read them.
+    report::CountTexts countTexts() const;
 
     // The list, "Добавить" and the fields, in the order Tab visits them.
     QList<QWidget*> tabOrder() const;
