@@ -4,14 +4,15 @@
 #include "app/forms.h"
 #include "app/guard.h"
 #include "app/navigation.h"
+#include "app/windowmenu.h"
 
 #include <QScrollArea>
 
 using app::Label;
 
 TForm1::TForm1()
-    : FormBase({QStringLiteral("Form1"), QStringLiteral("Программе для создания отчетов"),
-                QRect(255, 244, 632, 219), app::Menu::Help, app::OnClose::EndProgram})
+    : WelcomeWindow({QStringLiteral("Form1"), QStringLiteral("Программе для создания отчетов"),
+                     QRect(255, 244, 632, 219), app::Menu::Help, app::OnClose::EndProgram})
 {
     const QFont font = app::designFont(19);
     QWidget* area = client();
@@ -45,6 +46,21 @@ TForm1::TForm1()
 
     app::connectGuarded(button1, &QPushButton::clicked, this, [this] { moveOn(); });
     app::connectGuarded(button2, &QPushButton::clicked, this, [] { app::closeWindow(Form1); });
+
+    // The entries a teacher kept lead straight to the data-entry window.
+    auto* menu = new app::WindowMenu(this, QStringLiteral("WelcomeMenu"));
+    menu->addItem(QStringLiteral("OpenEntries"), QStringLiteral("Открыть данные…"),
+                  QKeySequence::Open, [] { Form2->openEntries(); });
+}
+
+QString TForm1::subject() const { return subject_->text(); }
+
+QString TForm1::teacher() const { return teacher_->text(); }
+
+void TForm1::enterTexts(const QString& subject, const QString& teacher)
+{
+    subject_->setText(subject);
+    teacher_->setText(teacher);
 }
 
 void TForm1::moveOn()

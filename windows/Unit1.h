@@ -1,14 +1,18 @@
 #pragma once
 
-#include "app/formbase.h"
+#include "app/welcomewindow.h"
 
 class QLineEdit;
 
 // The welcome window: the subject and the teacher's name.
-class TForm1 : public app::FormBase {
+class TForm1 : public app::WelcomeWindow {
     Q_OBJECT
 public:
     TForm1();
+
+    QString subject() const override;
+    QString teacher() const override;
+    void enterTexts(const QString& subject, const QString& teacher) override;
 
 private:
     // "Далее": on to the data-entry window, with both texts copied into the

@@ -1,20 +1,35 @@
 #include "Unit2.h"
 
+#include "app/announce.h"
 #include "app/controls.h"
+#include "app/filedialogs.h"
 #include "app/forms.h"
 #include "app/guard.h"
 #include "app/keypress.h"
 #include "app/navigation.h"
+#include "app/paste.h"
+#include "app/windowmenu.h"
 #include "designnames.h"
+#include "document/filename.h"
+#include "entries/file.h"
+#include "entries/table.h"
 #include "report/arith.h"
 #include "report/figures.h"
 #include "report/numbers.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QProxyStyle>
 #include <QScrollArea>
 #include <QSlider>
 
+#include <algorithm>
 #include <iterator>
 
 using app::Figure;
@@ -111,11 +126,56 @@ void writeOverall(app::ResultsWindow& results, int classes)
     }
 }
 
+// A slot's fields in the entries' order, which is the fields' own.
+constexpr std::size_t column(Field field) { return static_cast<std::size_t>(field); }
+static_assert(column(Field::Pupils) == entries::Pupils &&
+              column(Field::Graded5) == entries::Graded5 &&
+              column(Field::Graded4) == entries::Graded4 &&
+              column(Field::Graded3) == entries::Graded3 &&
+              column(Field::Failing) == entries::Failing &&
+              report::kFieldCount == entries::kFieldCount &&
+              app::kSlotCount == entries::kMaxClasses);
+
+// The standard file dialogs, over the window the teacher is in.
+class StandardDialogs : public app::EntriesDialogs {
+public:
+    explicit StandardDialogs(QWidget* window) : window_(window) { }
+
+    QString savePath(const QString& proposedPath) override
+    {
+        return app::askSavePath({parent(), QStringLiteral("SaveEntriesDialog"),
+                                 QStringLiteral("Сохранить данные"), kFilter,
+                                 QStringLiteral("csv")},
+                                proposedPath);
+    }
+
+    QString openPath(const QString& folder) override
+    {
+        return app::askOpenPath({parent(),
+                                 QStringLiteral("OpenEntriesDialog"),
+                                 QStringLiteral("Открыть данные"),
+                                 kFilter + QStringLiteral(";;Все файлы (*)"),
+                                 {}},
+                                folder);
+    }
+
+private:
+    static inline const QString kFilter = QStringLiteral("Таблица CSV (*.csv)");
+
+    QWidget* parent() const
+    {
+        QWidget* active = QApplication::activeWindow();
+        return active ? active : window_;
+    }
+
+    QWidget* window_;
+};
+
 }  // namespace
 
 TForm2::TForm2()
-    : FormBase({QStringLiteral("Form2"), QStringLiteral("Заполнение информации о классах"),
-                QRect(167, 118, 835, 557), app::Menu::HelpAndStart, app::OnClose::EndProgram})
+    : EntryWindow({QStringLiteral("Form2"), QStringLiteral("Заполнение информации о классах"),
+                   QRect(167, 118, 835, 557), app::Menu::HelpAndStart, app::OnClose::EndProgram})
 {
     buildHeader();
     buildSlots();
@@ -124,6 +184,7 @@ TForm2::TForm2()
     buildClassNames();
     buildTabOrder();
     bindHandlers();
+    buildEntriesMenu();
 }
 
 void TForm2::buildHeader()
@@ -196,7 +257,7 @@ void TForm2::buildClassNames()
     const QFont windowFont = app::designFont(11);
     for (int k = 0; k < design::kClassNames; ++k) {
         classNames_[k] = new Label(client(), design::labelName(design::classNameLabel(k)),
-                                   {824, 969 + 16 * k}, windowFont, classNameList()[k]);
+                                   {824, 969 + 16 * k}, windowFont, entries::classNames()[k]);
         classNames_[k]->hide();
     }
 }
@@ -237,6 +298,28 @@ void TForm2::bindHandlers()
     // the resulting text instead.
     for (const Field field : report::kFields)
         app::onKeyPress(slotAt(1).field(field), keepDigits);
+    // After the key filter, so that the paste reaches slot 1's fields too.
+    for (int i = 1; i <= app::kSlotCount; ++i)
+        for (const Field field : report::kFields)
+            app::onPaste(slotAt(i).field(field), [this, i, field](const QString& text) {
+                return pasteCells(i, field, text);
+            });
+}
+
+void TForm2::buildEntriesMenu()
+{
+    useDialogs(nullptr);
+    entriesFolder_ = app::documentsFolder();
+    auto* menu = new app::WindowMenu(this, QStringLiteral("EntriesMenu"));
+    menu->addItem(QStringLiteral("OpenEntries"), QStringLiteral("Открыть данные…"),
+                  QKeySequence::Open, [this] { openEntries(); });
+    saveItem_ = menu->addItem(QStringLiteral("SaveEntries"), QStringLiteral("Сохранить данные…"),
+                              QKeySequence::Save, [this] { saveEntries(); });
+    menu->addSeparator();
+    menu->addItem(QStringLiteral("PasteTable"), QStringLiteral("Вставить таблицу"),
+                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { pasteTable(); });
+    // Nothing to save before the slots are shown.
+    saveItem_->setEnabled(false);
 }
 
 void TForm2::showCount()
@@ -256,6 +339,7 @@ void TForm2::applyClassCount()
     }
     secondPrompt_->show();
     firstPrompt_->hide();
+    saveItem_->setEnabled(true);
 }
 
 void TForm2::showReport(int classes)
@@ -295,4 +379,121 @@ void TForm2::writeClass(app::ResultsWindow& results, int slot) const
 void TForm2::writeGraded3(app::ResultsWindow& results, int slot) const
 {
     results.writeFigure(slot, Figure::Graded3, slotAt(slot).text(Field::Graded3));
+}
+
+int TForm2::shownClasses() const
+{
+    for (int n = 1; n <= app::kSlotCount; ++n)
+        if (!pairs_[n - 1].next->isHidden())
+            return n;
+    return 0;
+}
+
+entries::Entries TForm2::screenEntries() const
+{
+    // The welcome window's fields, which its "Далее" copied into the results
+    // window's header on the way here.
+    entries::Entries entries {Form1->subject(), Form1->teacher(), {}};
+    for (int slot = 1; slot <= shownClasses(); ++slot) {
+        entries::ClassEntry& entry = entries.classes.emplace_back();
+        entry.classIndex = slotAt(slot).chosenClass();
+        for (const Field field : report::kFields)
+            entry.fields[column(field)] = slotAt(slot).text(field);
+    }
+    return entries;
+}
+
+void TForm2::enterClasses(const QList<entries::ClassEntry>& classes)
+{
+    const int count = static_cast<int>(classes.size());
+    trackBar_->setValue(count);
+    showCount();
+    applyClassCount();
+    for (int i = 1; i <= app::kSlotCount; ++i) {
+        const ClassSlot& slot = slotAt(i);
+        if (i > count) {
+            // Nothing of an earlier table comes back with a larger count.
+            slot.clear();
+            continue;
+        }
+        const entries::ClassEntry& entry = classes[i - 1];
+        slot.setClass(entry.classIndex);
+        for (const Field field : report::kFields)
+            slot.setText(field, entry.fields[column(field)]);
+        slot.reveal();
+        // Texts without a class were typed into shown fields; they stay in view.
+        if (std::any_of(entry.fields.begin(), entry.fields.end(),
+                        [](const QString& text) { return !text.isEmpty(); }))
+            slot.showFields();
+    }
+}
+
+void TForm2::useDialogs(std::unique_ptr<app::EntriesDialogs> dialogs)
+{
+    dialogs_ = dialogs ? std::move(dialogs) : std::make_unique<StandardDialogs>(this);
+}
+
+void TForm2::saveEntries()
+{
+    if (shownClasses() == 0)
+        return;
+    const entries::Entries entries = screenEntries();
+    const QString name = document::proposedFileName(entries.subject, QDate::currentDate(), u"csv");
+    const QString path = dialogs_->savePath(QDir(entriesFolder_).filePath(name));
+    if (path.isEmpty())
+        return;
+    entries::saveEntries(entries, path);
+    entriesFolder_ = QFileInfo(path).absolutePath();
+    // Nothing on screen shows that the file was written.
+    app::announce(this, QStringLiteral("Данные сохранены: ") + QFileInfo(path).fileName());
+}
+
+void TForm2::openEntries()
+{
+    const QString path = dialogs_->openPath(entriesFolder_);
+    if (path.isEmpty())
+        return;
+    // Read and checked whole before anything on screen changes.
+    const entries::Entries entries = entries::openEntries(path);
+    entriesFolder_ = QFileInfo(path).absolutePath();
+    // As if typed on the welcome window and taken on by its "Далее", which
+    // copies them into the results window's header.
+    Form1->enterTexts(entries.subject, entries.teacher);
+    Form3->setHeader(entries.subject, entries.teacher);
+    enterClasses(entries.classes);
+    app::showWindow(this);
+    app::hideWindow(Form1);
+}
+
+void TForm2::pasteTable()
+{
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    const QList<entries::ClassEntry> classes =
+        entries::readPastedTable(clipboard ? clipboard->text() : QString());
+    enterClasses(classes);
+    // The fields fill out of the reader's sight; the focus stays where it was.
+    app::announce(this, QStringLiteral("Таблица вставлена, классов: %1").arg(classes.size()));
+}
+
+bool TForm2::pasteCells(int slot, Field field, const QString& text)
+{
+    // A spreadsheet ends every row, a single cell too, with a line break.
+    if (!text.contains(u'\t') && !text.contains(u'\n') && !text.contains(u'\r'))
+        return false;
+    // From this slot down to the last one shown; a slot revealed earlier and
+    // left below the count is a row of its own.
+    const int rows = std::max(shownClasses(), slot) - slot + 1;
+    const int columns = report::kFieldCount - static_cast<int>(column(field));
+    const entries::CellBlock block = entries::readCellBlock(text, rows, columns);
+    if (block.size() == 1 && block.front().size() == 1) {
+        slotAt(slot).field(field)->insert(block.front().front());
+        return true;
+    }
+    for (qsizetype r = 0; r < block.size(); ++r) {
+        const ClassSlot& target = slotAt(slot + static_cast<int>(r));
+        for (qsizetype c = 0; c < block[r].size(); ++c)
+            target.setText(report::kFields[column(field) + c], block[r][c]);
+        target.showFields();
+    }
+    return true;
 }

@@ -20,24 +20,44 @@
 // handler there and is shown by app::runGuarded (app/guard.cpp); what was
 // written before stays.
 //
+// The entries can also be kept in a file and brought back (entries/): Save
+// reads them off the screen, Open and a pasted table put them on it through
+// enterClasses(), as the teacher would have typed and chosen them; a block of
+// cells pasted into a field fills the fields it covers. Whatever is read is
+// read whole before anything on screen changes.
+//
 // Texts are Russian literals, not tr(): the interface is Russian only and the
 // design's texts are the source strings.
 
-#include "app/formbase.h"
+#include "app/entriesdialogs.h"
+#include "app/entrywindow.h"
 #include "app/results.h"
 #include "classslot.h"
 #include "designnames.h"
+#include "entries/entries.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
+class QAction;
 class QPushButton;
 class QSlider;
 
-class TForm2 : public app::FormBase {
+class TForm2 : public app::EntryWindow {
     Q_OBJECT
 public:
     TForm2();
+
+    // The entries kept and brought in: the context menu's items and keys,
+    // and Ctrl+V into a field.
+    void openEntries() override;
+    void saveEntries();
+    void pasteTable();
+
+    // What saving and opening ask the user through: the standard file
+    // dialogs, or, given any, those.
+    void useDialogs(std::unique_ptr<app::EntriesDialogs> dialogs);
 
 private:
     // "Назад" and "Далее" of one class count.
@@ -53,6 +73,7 @@ private:
     void buildClassNames();
     void buildTabOrder();
     void bindHandlers();
+    void buildEntriesMenu();
 
     const ClassSlot& slotAt(int slot) const { return slots_.at(slot - 1); }
 
@@ -67,6 +88,20 @@ private:
     void writeClass(app::ResultsWindow& results, int slot) const;
     void writeGraded3(app::ResultsWindow& results, int slot) const;
 
+    // The class count the count "Добавить" last applied: the one whose pair
+    // shows; 0 before the first.
+    int shownClasses() const;
+    // The entries as the screen holds them: the welcome window's texts and
+    // the shown slots.
+    entries::Entries screenEntries() const;
+    // The classes brought in: the track bar and the count display at their
+    // number, the count applied, each slot's class chosen and revealed and
+    // its texts set; the slots after them emptied.
+    void enterClasses(const QList<entries::ClassEntry>& classes);
+    // Ctrl+V into a field: a block of cells fills the fields it covers, to
+    // the right and down the shown slots; false for text that is no block.
+    bool pasteCells(int slot, report::Field field, const QString& text);
+
     app::Label* firstPrompt_ = nullptr;                           // Label71
     app::Label* secondPrompt_ = nullptr;                          // Label87
     QSlider* trackBar_ = nullptr;                                 // TrackBar1
@@ -75,4 +110,7 @@ private:
     std::vector<ClassSlot> slots_;                                // slot i at i - 1
     std::array<NavigationPair, app::kSlotCount> pairs_;           // class count n at n - 1
     std::array<app::Label*, design::kClassNames> classNames_ {};  // class k at k
+    QAction* saveItem_ = nullptr;
+    std::unique_ptr<app::EntriesDialogs> dialogs_;
+    QString entriesFolder_;  // where the last file of entries was saved or opened
 };

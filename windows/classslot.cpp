@@ -4,6 +4,7 @@
 #include "app/namedlist.h"
 #include "countsmark.h"
 #include "designnames.h"
+#include "entries/entries.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -90,7 +91,8 @@ QComboBox* addClassList(QWidget* area, int slot, const QRect& geometry, const QF
     list->setGeometry(geometry);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setMaxVisibleItems(8);
-    list->addItems(classNameList());
+    Q_ASSERT(entries::classNames().size() == design::kClassNames);
+    list->addItems(entries::classNames());
     list->setCurrentIndex(-1);
     list->completer()->setCompletionMode(QCompleter::InlineCompletion);
     list->completer()->setCaseSensitivity(Qt::CaseInsensitive);
@@ -100,19 +102,6 @@ QComboBox* addClassList(QWidget* area, int slot, const QRect& geometry, const QF
 }
 
 }  // namespace
-
-const QStringList& classNameList()
-{
-    static const QStringList names {
-        QStringLiteral("5а класс"),  QStringLiteral("5б класс"),  QStringLiteral("6а класс"),
-        QStringLiteral("6б класс"),  QStringLiteral("7а класс"),  QStringLiteral("7б класс"),
-        QStringLiteral("8а класс"),  QStringLiteral("8б класс"),  QStringLiteral("9а класс"),
-        QStringLiteral("9б класс"),  QStringLiteral("10а класс"), QStringLiteral("10б класс"),
-        QStringLiteral("11а класс"), QStringLiteral("11б класс"),
-    };
-    Q_ASSERT(names.size() == design::kClassNames);
-    return names;
-}
 
 ClassSlot::ClassSlot(QWidget* area, int slot, const Design& design, const QFont& font,
                      QWidget* wheelTo)
@@ -168,6 +157,11 @@ void ClassSlot::reveal() const
     const int k = chosenClass();
     if (k < 0 || k >= design::kClassNames)
         return;
+    showFields();
+}
+
+void ClassSlot::showFields() const
+{
     for (std::size_t j = 0; j < captions_.size(); ++j) {
         captions_[j]->show();
         fields_[j]->show();
@@ -177,6 +171,24 @@ void ClassSlot::reveal() const
 QString ClassSlot::text(Field field) const { return fields_[index(field)]->text(); }
 
 report::CountTexts ClassSlot::countTexts() const { return ::countTexts(fields_); }
+
+void ClassSlot::setClass(int k) const
+{
+    // An editable list empties its text for no item.
+    list_->setCurrentIndex(k >= 0 && k < list_->count() ? k : -1);
+}
+
+void ClassSlot::setText(Field field, const QString& text) const
+{
+    fields_[index(field)]->setText(text);
+}
+
+void ClassSlot::clear() const
+{
+    setClass(-1);
+    for (QLineEdit* field : fields_)
+        field->clear();
+}
 
 QList<QWidget*> ClassSlot::tabOrder() const
 {

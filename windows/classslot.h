@@ -6,7 +6,6 @@
 
 #include <QFont>
 #include <QString>
-#include <QStringList>
 
 #include <array>
 
@@ -58,6 +57,17 @@ public:
     // The five, as the counts check and the report's measures read them.
     report::CountTexts countTexts() const;
 
+    // What a file or a paste brings in, as if the teacher had done it: class
+    // k chosen from the list, or none (-1) with the list's text emptied; a
+    // field's text replaced.
+    void setClass(int k) const;
+    void setText(report::Field field, const QString& text) const;
+    // The captions and fields shown whatever the list names, for texts
+    // brought in without a class.
+    void showFields() const;
+    // No class and five empty fields; what is shown stays shown.
+    void clear() const;
+
     // The list, "Добавить" and the fields, in the order Tab visits them.
     QList<QWidget*> tabOrder() const;
 
@@ -72,6 +82,3 @@ private:
     std::array<app::Label*, report::kFieldCount> captions_ {};
     std::array<QLineEdit*, report::kFieldCount> fields_ {};
 };
-
-// The classes a slot's list offers, index 0 … design::kClassNames - 1.
-const QStringList& classNameList();

@@ -257,6 +257,8 @@ TEST_F(HandlersTest, SlotOneFieldsTakeDigitsOnly)
         }
 }
 
+// Ctrl+V is no typed character but a paste, which fills the field as pasted
+// (test_entries_windows).
 TEST_F(HandlersTest, DigitFilterDropsEditingShortcutsButNotEditingKeys)
 {
     applyClassCount(1);
@@ -281,9 +283,8 @@ TEST_F(HandlersTest, DigitFilterDropsEditingShortcutsButNotEditingKeys)
         {Qt::Key_Period, Qt::NoModifier, ".", "12"},
         {Qt::Key(0x0431), Qt::NoModifier, "б", "12"},
         {Qt::Key_Z, Qt::ControlModifier, "\x1a", "12"},  // undo
-        {Qt::Key_V, Qt::ControlModifier, "\x16", "12"},  // paste
-        {Qt::Key_V, Qt::ControlModifier, "v", "12"},     // as QTest sends it
         {Qt::Key_A, Qt::ControlModifier, "\x01", "12"},  // select all
+        {Qt::Key_A, Qt::ControlModifier, "a", "12"},     // as QTest sends it
         {Qt::Key_Backspace, Qt::ControlModifier, "\b", "12"},
         {Qt::Key_Home, Qt::NoModifier, "", "12"},
         {Qt::Key_Delete, Qt::NoModifier, "", "2"},

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace app {
+
+// The user's documents folder, else the home folder: where a first save is
+// proposed.
+QString documentsFolder();
+
+// A standard file dialog, modal over parent.
+struct FileDialog {
+    QWidget* parent;
+    QString name;  // object name
+    QString title;
+    QString filter;  // "Таблица CSV (*.csv);;Все файлы (*)"
+    QString suffix;  // added to a saved name typed without one
+};
+
+// The path a file goes to, starting from the proposed one; empty when the
+// user cancels.
+QString askSavePath(const FileDialog& dialog, const QString& proposedPath);
+
+// An existing file, starting in the folder; empty when the user cancels.
+QString askOpenPath(const FileDialog& dialog, const QString& folder);
+
+}  // namespace app

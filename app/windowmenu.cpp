@@ -1,0 +1,51 @@
+#include "windowmenu.h"
+
+#include "guard.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMainWindow>
+#include <QMenu>
+
+namespace app {
+
+WindowMenu::WindowMenu(QMainWindow* window, const QString& name)
+    : QObject(window), window_(window), menu_(new QMenu(window))
+{
+    menu_->setObjectName(name);
+    window->installEventFilter(this);
+}
+
+QAction* WindowMenu::addItem(const QString& name, const QString& text, const QKeySequence& keys,
+                             std::function<void()> handler)
+{
+    auto* item = new QAction(text, window_);
+    item->setObjectName(name);
+    item->setShortcut(keys);
+    item->setShortcutContext(Qt::WindowShortcut);
+    item->setShortcutVisibleInContextMenu(true);
+    window_->addAction(item);
+    menu_->addAction(item);
+    connectGuarded(item, &QAction::triggered, window_, std::move(handler));
+    return item;
+}
+
+void WindowMenu::addSeparator() { menu_->addSeparator(); }
+
+bool WindowMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    // A request reaches the window when no control under the pointer, or
+    // with the focus, took it: the background, a caption, a button.
+    if (watched != window_ || event->type() != QEvent::ContextMenu)
+        return false;
+    auto* request = static_cast<QContextMenuEvent*>(event);
+    // The menu bar is not the window's background.
+    if (request->reason() != QContextMenuEvent::Keyboard &&
+        !window_->centralWidget()->geometry().contains(request->pos()))
+        return false;
+    menu_->popup(request->globalPos());
+    request->accept();
+    return true;
+}
+
+}  // namespace app

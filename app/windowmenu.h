@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+namespace app {
+
+// A window's own context menu, beside its designed menu bar: opened by the
+// right button anywhere on the client area where the control under the
+// pointer has no menu of its own (a field keeps its own), or by the Menu key
+// where the focus has none. Its items also work on their keys whenever the
+// window is active.
+class WindowMenu : public QObject {
+public:
+    WindowMenu(QMainWindow* window, const QString& name);
+
+    // An item with its text and keys, which are also what a screen reader
+    // says of it (Qt 6.4 gives a menu item a name and keys, no description);
+    // its handler runs through the guard.
+    QAction* addItem(const QString& name, const QString& text, const QKeySequence& keys,
+                     std::function<void()> handler);
+    void addSeparator();
+
+    QMenu* menu() const { return menu_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QMainWindow* window_;
+    QMenu* menu_;
+};
+
+}  // namespace app

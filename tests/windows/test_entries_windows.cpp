@@ -1,0 +1,641 @@
+// The teacher's entries kept and brought back through the windows: «Сохранить
+// данные…» and «Открыть данные…» in the welcome and data-entry windows'
+// context menus and on their keys, a table pasted with Ctrl+Shift+V, and a
+// block of cells pasted with Ctrl+V into a field. What is brought in looks
+// exactly as if typed and chosen; what fails to read changes nothing on any
+// window. The file dialogs are answered in the tests' place through the
+// data-entry window's dialog seam, or shown and answered as a user would.
+#include "app/filedialogs.h"
+#include "app/navigation.h"
+#include "entries/file.h"
+#include "entries/table.h"
+#include "report_fixture.h"
+#include "support/printing.h"
+#include "support/reader_events.h"
+#include "windows/Unit2.h"
+#include "windows/windowset.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace testing_support;
+using report::Field;
+
+// Answers saving's and opening's questions in place of the dialogs and
+// notes what they proposed; by default it cancels.
+class Answers : public app::EntriesDialogs {
+public:
+    QString save, open;  // the answers
+    QStringList proposed;
+
+    QString savePath(const QString& proposedPath) override
+    {
+        proposed << proposedPath;
+        return save;
+    }
+    QString openPath(const QString& folder) override
+    {
+        proposed << folder;
+        return open;
+    }
+};
+
+// Three classes as a teacher types them; the third with a leading zero.
+const std::vector<ClassRow> kThreeClasses = {{0, {"25", "5", "10", "7", "3"}},
+                                             {6, {"4", "0,5", "1,25", "2,5", "1"}},
+                                             {13, {"030", "10", "12", "6", "2"}}};
+
+// Every control of the welcome, data-entry and results windows, in creation
+// order: name, whether hidden, and what it holds; then the windows shown.
+QStringList screen()
+{
+    QStringList lines;
+    for (const app::FormBase* form :
+         {static_cast<app::FormBase*>(Form1), static_cast<app::FormBase*>(Form2),
+          static_cast<app::FormBase*>(Form3)}) {
+        for (QObject* child : form->client()->children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (!widget)
+                continue;
+            QString value;
+            if (auto* edit = qobject_cast<QLineEdit*>(widget))
+                value = edit->text();
+            else if (auto* list = qobject_cast<QComboBox*>(widget))
+                value = QStringLiteral("%1 #%2").arg(list->currentText()).arg(list->currentIndex());
+            else if (auto* bar = qobject_cast<QSlider*>(widget))
+                value = QStringLiteral("%1/%2").arg(bar->value()).arg(bar->sliderPosition());
+            else if (auto* label = qobject_cast<QLabel*>(widget))
+                value = label->text();
+            lines << QStringLiteral("%1.%2 %3 «%4»")
+                         .arg(form->objectName(), widget->objectName(),
+                              widget->isHidden() ? QStringLiteral("hidden")
+                                                 : QStringLiteral("shown"),
+                              value);
+        }
+    }
+    for (const app::FormBase* form :
+         {static_cast<app::FormBase*>(Form1), static_cast<app::FormBase*>(Form2),
+          static_cast<app::FormBase*>(Form3)})
+        lines << form->objectName() +
+                (form->isVisible() ? QStringLiteral(" visible") : QStringLiteral(" not visible"));
+    return lines;
+}
+
+// The lines of `after` that differ from `before`, for a readable failure.
+QString changes(const QStringList& before, const QStringList& after)
+{
+    QStringList changed;
+    for (qsizetype i = 0; i < std::max(before.size(), after.size()); ++i)
+        if (before.value(i) != after.value(i))
+            changed << before.value(i) + QStringLiteral(" → ") + after.value(i);
+    return changed.join(u'\n');
+}
+
+class EntriesWindowsTest : public ReportTest {
+protected:
+    void SetUp() override
+    {
+        ReportTest::SetUp();
+        answers = &answerDialogs();
+    }
+
+    static TForm2* entry() { return static_cast<TForm2*>(Form2); }
+
+    // The tests answer the dialogs from here on.
+    static Answers& answerDialogs()
+    {
+        auto made = std::make_unique<Answers>();
+        Answers& installed = *made;
+        entry()->useDialogs(std::move(made));
+        return installed;
+    }
+
+    // The subject and the name entered on the welcome window (pasted, since
+    // not every character has a key), then its "Далее".
+    static void header(const QString& subject, const QString& teacher)
+    {
+        chooseMenu(Form2, QStringLiteral("N3"));
+        edit(Form1, 1)->insert(subject);
+        edit(Form1, 2)->insert(teacher);
+        click(button(Form1, 1));
+        activate(Form2);
+    }
+
+    static void activate(QWidget* window)
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        settle();
+    }
+
+    // Keys as the user presses them where the focus is.
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QApplication::processEvents();
+    }
+
+    // The error boxes the keys raise, by their text.
+    static QStringList boxesAfter(Qt::Key key,
+                                  Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        QStringList texts;
+        for (const SeenBox& box : collectBoxes([&] { press(key, modifiers); }))
+            texts << box.text;
+        return texts;
+    }
+
+    // The program ended and started again: a fresh set of windows, the
+    // welcome window active, its dialogs answered by the test.
+    void restart()
+    {
+        destroyWindows();
+        createWindows();
+        answers = &answerDialogs();
+        app::showWindow(Form1);
+        activate(Form1);
+    }
+
+    // What a context menu request on the widget opens, by mouse at a point or
+    // by the Menu key.
+    static QMenu* contextMenu(QWidget* widget, QContextMenuEvent::Reason reason, QPoint at = {})
+    {
+        QContextMenuEvent event(reason, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &event);
+        QApplication::processEvents();
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    static void clipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+    // Class k in slot i, its texts pasted as they are (no key types a line
+    // break into a field, nor a letter into slot 1).
+    static void fillSlot(int slot, int k, const QStringList& texts)
+    {
+        reveal(slot, k);
+        for (const Field f : report::kFields)
+            field(slot, f)->insert(texts[static_cast<int>(f)]);
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    Answers* answers = nullptr;
+};
+
+TEST_F(EntriesWindowsTest, SavedEntriesOpenInANewRunAsTheSameScreenAndTheSameReport)
+{
+    header(QStringLiteral("Физика 7/8"), QStringLiteral("Иванова И. И."));
+    enter(kThreeClasses);
+    const QStringList typed = screen();
+    ASSERT_TRUE(build(3).isEmpty());
+    const QStringList report = screen();
+    backToEntry();
+
+    answers->save = path(QStringLiteral("физика.csv"));
+    EXPECT_EQ(boxesAfter(Qt::Key_S), QStringList {});
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    EXPECT_EQ(
+        answers->proposed,
+        QStringList {
+            QDir(app::documentsFolder()).filePath(QStringLiteral("Физика 7_8 %1.csv").arg(today))});
+    ASSERT_TRUE(QFile::exists(answers->save));
+
+    restart();
+    answers->open = path(QStringLiteral("физика.csv"));
+    EXPECT_EQ(boxesAfter(Qt::Key_O), QStringList {});
+    EXPECT_EQ(answers->proposed, QStringList {app::documentsFolder()});
+    // Shown as after the welcome window's "Далее", nothing computed yet.
+    EXPECT_EQ(visibleMainWindows(), QStringList {"Form2"});
+    activate(Form2);
+    const QStringList opened = screen();
+    EXPECT_EQ(changes(typed, opened), QString());
+    EXPECT_TRUE(Form3->figure(1, app::Figure::Count).isEmpty());
+
+    EXPECT_TRUE(build(3).isEmpty());
+    EXPECT_EQ(changes(report, screen()), QString());
+}
+
+TEST_F(EntriesWindowsTest, TextsComeBackExactlyAsTyped)
+{
+    header(QStringLiteral("=Алгебра; \"геометрия\""), QStringLiteral("@Петров\u200f"));
+    chooseClassCount(4);
+    // Formula starts, separators, quotes, markup, a line break, a
+    // right-to-left mark, text that is no number; a slot with texts whose
+    // class was then cleared, and one with a class and nothing typed.
+    fillSlot(1, 0, {"25", "12 ", "+3", "-1", "=1+2"});
+    fillSlot(2, 13, {"a;b", "\"8\"", "<b>9</b>", "две\nстроки", "'7"});
+    fillSlot(3, 4, {"\u202e12", "\t5", "0,5", "", "x"});
+    list(3)->setCurrentIndex(-1);
+    reveal(4, 2);
+    const QStringList typed = screen();
+
+    const QString file = path(QStringLiteral("данные.csv"));
+    answers->save = file;
+    EXPECT_EQ(boxesAfter(Qt::Key_S), QStringList {});
+    restart();
+    answers->open = file;
+    EXPECT_EQ(boxesAfter(Qt::Key_O), QStringList {});
+    EXPECT_EQ(changes(typed, screen()), QString());
+}
+
+TEST_F(EntriesWindowsTest, OpenEmptiesTheSlotsTheFileDoesNotFillAndSetsTheHeader)
+{
+    entries::Entries kept {QStringLiteral("Химия"), QStringLiteral("Сидорова С. С."), {}};
+    kept.classes = {{3, {"20", "4", "8", "6", "2"}}, {-1, {}}};
+    const QString file = path(QStringLiteral("химия.csv"));
+    entries::saveEntries(kept, file);
+
+    header(QStringLiteral("Физика"), QStringLiteral("Иванова И. И."));
+    enter({{0, {"25", "5", "10", "7", "3"}},
+           {1, {"24", "5", "10", "7", "2"}},
+           {2, {"23", "5", "10", "7", "1"}},
+           {5, {"22", "5", "10", "7", "0"}}});
+    answers->open = file;
+    EXPECT_EQ(boxesAfter(Qt::Key_O), QStringList {});
+
+    EXPECT_EQ(edit(Form1, 1)->text(), "Химия");
+    EXPECT_EQ(edit(Form1, 2)->text(), "Сидорова С. С.");
+    EXPECT_EQ(Form3->subject(), "Химия");
+    EXPECT_EQ(Form3->teacher(), "Сидорова С. С.");
+    EXPECT_EQ(trackBar()->value(), 2);
+    EXPECT_EQ(label(Form2, design::kCountDisplay)->caption(), "2");
+    EXPECT_TRUE(shown(next(2)));
+    EXPECT_FALSE(shown(next(4)));
+    EXPECT_EQ(list(1)->currentText(), "6б класс");
+    EXPECT_EQ(field(1, Field::Graded4)->text(), "8");
+    // Slot 2: no class, nothing typed; its fields, shown before, stay shown.
+    EXPECT_EQ(list(2)->currentIndex(), -1);
+    EXPECT_TRUE(list(2)->currentText().isEmpty());
+    // Slots 3 and 4 are emptied, so a larger count brings back nothing old.
+    for (const int slot : {2, 3, 4}) {
+        for (const Field f : report::kFields) {
+            EXPECT_TRUE(field(slot, f)->text().isEmpty()) << slot;
+            EXPECT_TRUE(shown(field(slot, f))) << slot;
+        }
+    }
+    applyClassCount(4);
+    EXPECT_TRUE(list(3)->currentText().isEmpty());
+    EXPECT_TRUE(list(4)->currentText().isEmpty());
+}
+
+TEST_F(EntriesWindowsTest, OpenFromTheWelcomeWindowLeadsToTheEntryWindow)
+{
+    entries::Entries kept {QStringLiteral("Химия"), {}, {{-1, {"", "1", "", "", ""}}}};
+    entries::saveEntries(kept, path(QStringLiteral("химия.csv")));
+    chooseMenu(Form2, QStringLiteral("N3"));
+    activate(Form1);
+    // With the focus in a field, as the teacher types the subject.
+    edit(Form1, 1)->setFocus();
+    answers->open = path(QStringLiteral("химия.csv"));
+    EXPECT_EQ(boxesAfter(Qt::Key_O), QStringList {});
+    EXPECT_EQ(visibleMainWindows(), QStringList {"Form2"});
+    EXPECT_EQ(edit(Form1, 1)->text(), "Химия");
+    // Texts without a class are not left out of sight.
+    EXPECT_TRUE(shown(field(1, Field::Graded5)));
+    EXPECT_EQ(field(1, Field::Graded5)->text(), "1");
+    EXPECT_TRUE(shown(list(1)));
+    EXPECT_FALSE(shown(list(2)));
+}
+
+TEST_F(EntriesWindowsTest, AFileWithAnyFaultShowsWhyAndChangesNothing)
+{
+    header(QStringLiteral("Физика"), QStringLiteral("Иванова И. И."));
+    enter(kThreeClasses);
+    ASSERT_TRUE(build(3).isEmpty());
+    backToEntry();
+    trackBar()->setFocus();
+    QTest::keyClick(trackBar(), Qt::Key_Right);  // the count display shows 4
+
+    const QByteArray heading = "Предмет;Химия;;;;\r\nУчитель;Петров;;;;\r\n"
+                               "Класс;Количество;На 5;На 4;На 3;Неуспевающих\r\n";
+    const auto write = [this](const QString& name, const QByteArray& bytes) {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path(name);
+    };
+    QDir(dir.path()).mkdir(QStringLiteral("папка.csv"));
+    const struct {
+        QString path, message;
+    } cases[] = {
+        {write("письмо.csv", "Dear teacher,\nhello"),
+         "Строка 1: это не таблица классов этой программы"},
+        {write("класс.csv", heading + "5а класс;1;1;1;1;1\r\n5з класс;25;5;10;7;3\r\n"),
+         "Строка 5: класса «5з класс» нет в списке."},
+        {write("ячейки.csv", heading + "5а класс;1;1;1;1;1;7\r\n"),
+         "Строка 4, ячейка 7: лишняя ячейка"},
+        {write("много.csv", heading + QByteArray("5а класс;1;1;1;1;1\r\n").repeated(15)),
+         "Строка 18: в таблице больше 14 классов."},
+        {write("двоичный.csv", QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11)), "двоичные данные"},
+        // Windows-1251 but for a byte it leaves undefined.
+        {write("кодировка.csv",
+               QStringEncoder("windows-1251")(QString::fromUtf8(heading)) +
+                   "5\xe0 \xea\xeb\xe0\xf1\xf1;\x98;1;1;1;1\r\n"),
+         "Строка 4, ячейка 2: байты не в UTF-8 и не в Windows-1251."},
+        {write("большой.csv", QByteArray(entries::kMaxFileBytes + 1, ';')), "файл больше 1 МБ"},
+        {write("пустой.csv", {}), "файл пуст"},
+        {path("папка.csv"), "это папка, а не файл"},
+        {path("нет.csv"), "файла нет"},
+    };
+    const QStringList before = screen();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        answers->open = c.path;
+        const QStringList boxes = boxesAfter(Qt::Key_O);
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Не удалось открыть файл «%1»").arg(c.path)))
+            << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[0].contains(c.message)) << boxes[0].toStdString();
+        EXPECT_EQ(changes(before, screen()), QString());
+    }
+
+    // And from the welcome window, which stays.
+    chooseMenu(Form2, QStringLiteral("N3"));
+    activate(Form1);
+    answers->open = cases[1].path;
+    EXPECT_EQ(boxesAfter(Qt::Key_O).size(), 1);
+    EXPECT_EQ(visibleMainWindows(), QStringList {"Form1"});
+    EXPECT_EQ(edit(Form1, 1)->text(), "Физика");
+}
+
+TEST_F(EntriesWindowsTest, SaveProposesTheSubjectAndDateThenTheFolderLastUsed)
+{
+    // Nothing to save before the count "Добавить": no question is asked.
+    answers->save = path(QStringLiteral("рано.csv"));
+    EXPECT_EQ(boxesAfter(Qt::Key_S), QStringList {});
+    EXPECT_TRUE(answers->proposed.isEmpty());
+
+    header(QStringLiteral("Алгебра"), QString());
+    enter({kThreeClasses[0]});
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QString name = QStringLiteral("Алгебра %1.csv").arg(today);
+    QDir(dir.path()).mkdir(QStringLiteral("осень"));
+    answers->save = path(QStringLiteral("осень/первый.csv"));
+    EXPECT_EQ(boxesAfter(Qt::Key_S), QStringList {});
+    answers->save.clear();  // cancelled: nothing written
+    EXPECT_EQ(boxesAfter(Qt::Key_S), QStringList {});
+    answers->open = path(QStringLiteral("осень/первый.csv"));
+    EXPECT_EQ(boxesAfter(Qt::Key_O), QStringList {});
+    EXPECT_EQ(answers->proposed,
+              (QStringList {QDir(app::documentsFolder()).filePath(name),
+                            path(QStringLiteral("осень/") + name), path(QStringLiteral("осень"))}));
+    EXPECT_EQ(QDir(path(QStringLiteral("осень"))).entryList(QDir::Files),
+              QStringList {"первый.csv"});
+
+    // A save that fails names the file and the cause and leaves no file.
+    const QString missing = path(QStringLiteral("нет"));
+    answers->save = missing + QStringLiteral("/данные.csv");
+    const QStringList boxes = boxesAfter(Qt::Key_S);
+    EXPECT_EQ(boxes,
+              QStringList {QStringLiteral("Не удалось сохранить файл «%1»: папки «%2» нет.")
+                               .arg(answers->save, missing)});
+    EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+TEST_F(EntriesWindowsTest, TheStandardDialogsAskWhereTheFileGoesAndComesFrom)
+{
+    entry()->useDialogs(nullptr);
+    header(QStringLiteral("Алгебра"), QString());
+    enter({kThreeClasses[0]});
+    const QString name =
+        QStringLiteral("Алгебра %1.csv").arg(QDate::currentDate().toString(Qt::ISODate));
+    QStringList seen;
+    const auto answer = [&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_TRUE(dialog) << modal->objectName().toStdString();
+        seen << dialog->objectName();
+        if (dialog->acceptMode() == QFileDialog::AcceptSave) {
+            EXPECT_EQ(dialog->defaultSuffix(), "csv");
+            EXPECT_EQ(dialog->nameFilters(), QStringList {"Таблица CSV (*.csv)"});
+            EXPECT_EQ(dialog->selectedFiles().value(0),
+                      QDir(app::documentsFolder()).filePath(name));
+        } else {
+            EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+            EXPECT_EQ(dialog->nameFilters(),
+                      (QStringList {"Таблица CSV (*.csv)", "Все файлы (*)"}));
+            EXPECT_EQ(QDir(dialog->directory()).absolutePath(),
+                      QDir(app::documentsFolder()).absolutePath());
+        }
+        dialog->reject();
+    };
+    const QStringList before = screen();
+    EXPECT_EQ(answerModals([] { press(Qt::Key_S); }, answer), 1);
+    activate(Form2);
+    EXPECT_EQ(answerModals([] { press(Qt::Key_O); }, answer), 1);
+    EXPECT_EQ(seen, (QStringList {"SaveEntriesDialog", "OpenEntriesDialog"}));
+    EXPECT_FALSE(QFileInfo::exists(QDir(app::documentsFolder()).filePath(name)));
+    EXPECT_EQ(changes(before, screen()), QString());
+}
+
+TEST_F(EntriesWindowsTest, APastedTableSetsTheCountAndFillsTheSlots)
+{
+    header(QStringLiteral("Физика"), QStringLiteral("Иванова И. И."));
+    enter({{0, {"1", "1", "1", "1", "1"}},
+           {1, {"2", "2", "2", "2", "2"}},
+           {2, {"3", "3", "3", "3", "3"}},
+           {3, {"4", "4", "4", "4", "4"}}});
+    // As a spreadsheet copies it: heading row, tabs, a line break after each
+    // row, a cell with a formula start kept as text.
+    clipboard(QStringLiteral("Класс\tВсего\tНа 5\tНа 4\tНа 3\tНеуспевающих\n"
+                             "7б класс\t28\t6\t11\t9\t2\n"
+                             "\t\t\t\t\t\n"
+                             "11А КЛАСС\t30\t'-5\t12\t10\t3\n"));
+    field(2, Field::Graded3)->setFocus();  // a field does not keep the keys
+    EXPECT_EQ(boxesAfter(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier), QStringList {});
+    EXPECT_EQ(trackBar()->value(), 3);
+    EXPECT_EQ(label(Form2, design::kCountDisplay)->caption(), "3");
+    EXPECT_TRUE(shown(next(3)));
+    EXPECT_EQ(list(1)->currentText(), "7б класс");
+    EXPECT_EQ(list(3)->currentText(), "11а класс");
+    EXPECT_EQ(field(1, Field::Pupils)->text(), "28");
+    EXPECT_EQ(field(3, Field::Graded5)->text(), "-5");
+    EXPECT_EQ(list(2)->currentIndex(), -1);
+    EXPECT_TRUE(field(2, Field::Pupils)->text().isEmpty());
+    EXPECT_TRUE(field(4, Field::Pupils)->text().isEmpty());
+    // Only the data-entry window: the welcome window and the header keep theirs.
+    EXPECT_EQ(edit(Form1, 1)->text(), "Физика");
+    EXPECT_EQ(Form3->subject(), "Физика");
+
+    // A faulty table names the row and changes nothing.
+    const QStringList before = screen();
+    clipboard(QStringLiteral("7б класс\t28\t6\t11\t9\t2\n5з класс\t1\t1\t1\t1\t1\n"));
+    EXPECT_EQ(boxesAfter(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier),
+              QStringList {"Не удалось вставить таблицу.\nСтрока 2: класса «5з класс» нет в "
+                           "списке."});
+    clipboard(QString(entries::kMaxPasteBytes + 1, u'1'));
+    EXPECT_EQ(boxesAfter(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier).size(), 1);
+    EXPECT_EQ(changes(before, screen()), QString());
+}
+
+TEST_F(EntriesWindowsTest, CtrlVOfABlockFillsTheFieldsToTheRightAndTheSlotsBelow)
+{
+    enter({{0, {"1", "1", "1", "1", "1"}},
+           {1, {"2", "2", "2", "2", "2"}},
+           {2, {"3", "3", "3", "3", "3"}}});
+    QLineEdit* middle = field(2, Field::Graded4);
+    middle->setFocus();
+    clipboard(QStringLiteral("40\t30\r\n41\t\"3\t1\"\r\n"));
+    EXPECT_EQ(boxesAfter(Qt::Key_V), QStringList {});
+    EXPECT_EQ(field(2, Field::Graded5)->text(), "2");
+    EXPECT_EQ(field(2, Field::Graded4)->text(), "40");
+    EXPECT_EQ(field(2, Field::Graded3)->text(), "30");
+    EXPECT_EQ(field(2, Field::Failing)->text(), "2");
+    EXPECT_EQ(field(3, Field::Graded4)->text(), "41");
+    EXPECT_EQ(field(3, Field::Graded3)->text(), "3\t1");
+    EXPECT_EQ(field(1, Field::Graded4)->text(), "1");
+
+    // A block larger than the room from the field says so and changes nothing.
+    const QStringList before = screen();
+    clipboard(QStringLiteral("1\t2\n3\t4\n5\t6\n"));
+    EXPECT_EQ(boxesAfter(Qt::Key_V),
+              QStringList {"Не удалось вставить ячейки.\nЧисло строк в блоке — 3, а классов на "
+                           "экране от этого до последнего — 2."});
+    field(2, Field::Failing)->setFocus();
+    clipboard(QStringLiteral("1\t2\n"));
+    EXPECT_EQ(boxesAfter(Qt::Key_V).size(), 1);
+    EXPECT_EQ(changes(before, screen()), QString());
+
+    // One cell pastes its text where the cursor is, without the line break;
+    // text that is no block pastes as a field pastes it, Shift+Insert alike.
+    QLineEdit* pupils = field(1, Field::Pupils);
+    pupils->setFocus();
+    pupils->setCursorPosition(1);
+    clipboard(QStringLiteral("25\r\n"));
+    press(Qt::Key_V);
+    EXPECT_EQ(pupils->text(), "125");
+    clipboard(QStringLiteral("\"4\"\n"));
+    pupils->selectAll();
+    press(Qt::Key_V);
+    EXPECT_EQ(pupils->text(), "4");
+    // Slot 1 takes only digits typed; a paste is not typed and stays as pasted.
+    clipboard(QStringLiteral("1,5 "));
+    press(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(pupils->text(), "41,5 ");
+    type(pupils, QStringLiteral("x7"));
+    EXPECT_EQ(pupils->text(), "41,5 7");
+}
+
+TEST_F(EntriesWindowsTest, CtrlVFillsSlotsBelowThatHaveNoClassYetAndShowsTheirFields)
+{
+    applyClassCount(3);
+    reveal(1, 0);
+    field(1, Field::Pupils)->setFocus();
+    clipboard(QStringLiteral("25\t5\t10\t7\t3\n26\t6\t11\t8\t1\n"));
+    EXPECT_EQ(boxesAfter(Qt::Key_V), QStringList {});
+    EXPECT_EQ(field(2, Field::Failing)->text(), "1");
+    EXPECT_TRUE(shown(field(2, Field::Failing)));
+    EXPECT_FALSE(shown(field(3, Field::Pupils)));
+}
+
+TEST_F(EntriesWindowsTest, ContextMenusHoldTheItemsBesideTheDesignedMenuBars)
+{
+    const auto itemsOf = [](QMenu* menu) {
+        QStringList items;
+        for (QAction* action : menu->actions())
+            items << (action->isSeparator()
+                          ? QStringLiteral("—")
+                          : action->text() + u' ' + action->shortcut().toString());
+        return items;
+    };
+    const auto barOf = [](app::FormBase* form) {
+        QStringList items;
+        for (QAction* action : form->menuBar()->actions())
+            items << action->text();
+        return items;
+    };
+    const QStringList entryItems {"Открыть данные… Ctrl+O", "Сохранить данные… Ctrl+S", "—",
+                                  "Вставить таблицу Ctrl+Shift+V"};
+
+    applyClassCount(2);
+    reveal(1, 0);
+    const struct {
+        const char* what;
+        QWidget* widget;
+        QContextMenuEvent::Reason reason;
+    } requests[] = {
+        {"background", Form2->client(), QContextMenuEvent::Mouse},
+        {"a caption", caption(1, Field::Graded5), QContextMenuEvent::Mouse},
+        {"a button", slotAdd(2), QContextMenuEvent::Mouse},
+        {"Menu key on the track bar", trackBar(), QContextMenuEvent::Keyboard},
+    };
+    for (const auto& r : requests) {
+        QMenu* menu = contextMenu(r.widget, r.reason, QPoint(2, 2));
+        ASSERT_TRUE(menu) << r.what;
+        EXPECT_EQ(menu->objectName(), "EntriesMenu") << r.what;
+        EXPECT_EQ(itemsOf(menu), entryItems) << r.what;
+        menu->close();
+        QApplication::processEvents();
+    }
+    // A field keeps its own menu; the menu bar is not the background.
+    QMenu* own = contextMenu(field(1, Field::Pupils), QContextMenuEvent::Mouse, QPoint(2, 2));
+    ASSERT_TRUE(own);
+    EXPECT_NE(own->objectName(), "EntriesMenu");
+    own->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(contextMenu(Form2->menuBar(), QContextMenuEvent::Mouse, QPoint(300, 5)));
+
+    // An item chosen from the menu does its work.
+    clipboard(QStringLiteral("9а класс\t1\t2\t3\t4\t5\n"));
+    QMenu* menu = contextMenu(Form2->client(), QContextMenuEvent::Mouse, QPoint(2, 2));
+    ASSERT_TRUE(menu);
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      menu->actionGeometry(menu->actions().value(3)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(list(1)->currentText(), "9а класс");
+
+    chooseMenu(Form2, QStringLiteral("N3"));
+    activate(Form1);
+    QMenu* welcome = contextMenu(Form1->client(), QContextMenuEvent::Mouse, QPoint(2, 2));
+    ASSERT_TRUE(welcome);
+    EXPECT_EQ(itemsOf(welcome), QStringList {"Открыть данные… Ctrl+O"});
+    welcome->close();
+    QApplication::processEvents();
+
+    EXPECT_EQ(barOf(Form1), (QStringList {"Инструкция", "О программе"}));
+    EXPECT_EQ(barOf(Form2), (QStringList {"Инструкция", "О программе", "В начало"}));
+    // Save and paste are the data-entry window's alone.
+    answers->save = path(QStringLiteral("данные.csv"));
+    press(Qt::Key_S);
+    press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(answers->proposed.isEmpty());
+    EXPECT_EQ(edit(Form1, 1)->text(), QString());
+}
+
+}  // namespace
+
+TEST_F(EntriesWindowsTest, ASaveAndAPastedTableAreConfirmedToTheReaderAndNothingElseIs)
+{
+    header(QStringLiteral("Физика"), QStringLiteral("Иванова И. И."));
+    enter(kThreeClasses);
+    field(1, Field::Pupils)->setFocus();
+    ReaderEvents events;
+
+    answers->save = path(QStringLiteral("физика.csv"));
+    EXPECT_EQ(boxesAfter(Qt::Key_S), QStringList {});
+    clipboard(QStringLiteral("7б класс\t28\t6\t11\t9\t2\n8а класс\t20\t2\t8\t6\t4\n"));
+    EXPECT_EQ(boxesAfter(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier), QStringList {});
+    // Cancelled, refused or failed: nothing to confirm.
+    answers->save.clear();
+    EXPECT_EQ(boxesAfter(Qt::Key_S), QStringList {});
+    answers->save = dir.path();  // a folder cannot be written as a file
+    EXPECT_EQ(boxesAfter(Qt::Key_S).size(), 1);
+    clipboard(QStringLiteral("5з класс\t1\t1\t1\t1\t1\n"));
+    EXPECT_EQ(boxesAfter(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier).size(), 1);
+
+    EXPECT_EQ(events.announced(),
+              (QStringList {QStringLiteral("Данные сохранены: физика.csv"),
+                            QStringLiteral("Таблица вставлена, классов: 2")}));
+    EXPECT_EQ(QApplication::focusWidget(), field(1, Field::Pupils));
+}
