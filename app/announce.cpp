@@ -1,9 +1,13 @@
 #include "announce.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace app {
 
@@ -52,6 +56,17 @@ public:
     }
     ~Announcer() override { QAccessible::deleteAccessibleInterface(id_); }
 
+    // Said after the wait, yet never before words this window was to say
+    // earlier: the words keep the order of what happened.
+    void sayAfter(std::chrono::milliseconds wait, const QString& words)
+    {
+        if (!clock_.isValid())
+            clock_.start();
+        const std::chrono::milliseconds now {clock_.elapsed()};
+        due_ = std::max(due_, now + wait);
+        QTimer::singleShot(due_ - now, this, [this, words] { say(words); });
+    }
+
     void say(const QString& words)
     {
         notification_->setWords(words);
@@ -65,18 +80,25 @@ public:
 private:
     Notification* notification_;  // owned by Qt's registry from here on
     QAccessible::Id id_ = 0;
+    QElapsedTimer clock_;
+    std::chrono::milliseconds due_ {0};  // on clock_, when the last words waiting are said
 };
 
-}  // namespace
-
-void announce(QWidget* where, const QString& words)
+Announcer* announcerOf(QWidget* where)
 {
     QWidget* window = where->window();
     auto* announcer = dynamic_cast<Announcer*>(
         window->findChild<QObject*>(QStringLiteral("Announcer"), Qt::FindDirectChildrenOnly));
-    if (!announcer)
-        announcer = new Announcer(window);
-    announcer->say(words);
+    return announcer ? announcer : new Announcer(window);
+}
+
+}  // namespace
+
+void announce(QWidget* where, const QString& words) { announcerOf(where)->say(words); }
+
+void announceAfterFlood(QWidget* where, const QString& words, int slotCount)
+{
+    announcerOf(where)->sayAfter(kFloodBase + slotCount * kFloodPerSlot, words);
 }
 
 }  // namespace app

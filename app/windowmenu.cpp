@@ -9,6 +9,19 @@
 
 namespace app {
 
+void popUpContextMenu(QMenu* menu, const QContextMenuEvent& request)
+{
+    menu->popup(request.globalPos());
+    if (request.reason() != QContextMenuEvent::Keyboard)
+        return;
+    for (QAction* item : menu->actions()) {
+        if (!item->isSeparator() && item->isVisible() && item->isEnabled()) {
+            menu->setActiveAction(item);
+            return;
+        }
+    }
+}
+
 WindowMenu::WindowMenu(QMainWindow* window, const QString& name)
     : QObject(window), window_(window), menu_(new QMenu(window))
 {
@@ -43,7 +56,7 @@ bool WindowMenu::eventFilter(QObject* watched, QEvent* event)
     if (request->reason() != QContextMenuEvent::Keyboard &&
         !window_->centralWidget()->geometry().contains(request->pos()))
         return false;
-    menu_->popup(request->globalPos());
+    popUpContextMenu(menu_, *request);
     request->accept();
     return true;
 }

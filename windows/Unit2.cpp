@@ -403,9 +403,10 @@ entries::Entries TForm2::screenEntries() const
     return entries;
 }
 
-void TForm2::enterClasses(const QList<entries::ClassEntry>& classes)
+int TForm2::enterClasses(const QList<entries::ClassEntry>& classes)
 {
     const int count = static_cast<int>(classes.size());
+    const int touched = std::max(count, shownClasses());
     trackBar_->setValue(count);
     showCount();
     applyClassCount();
@@ -426,6 +427,7 @@ void TForm2::enterClasses(const QList<entries::ClassEntry>& classes)
                         [](const QString& text) { return !text.isEmpty(); }))
             slot.showFields();
     }
+    return touched;
 }
 
 void TForm2::useDialogs(std::unique_ptr<app::EntriesDialogs> dialogs)
@@ -460,9 +462,12 @@ void TForm2::openEntries()
     // copies them into the results window's header.
     Form1->enterTexts(entries.subject, entries.teacher);
     Form3->setHeader(entries.subject, entries.teacher);
-    enterClasses(entries.classes);
+    const int touched = enterClasses(entries.classes);
     app::showWindow(this);
     app::hideWindow(Form1);
+    // The fields fill out of the reader's sight, as for a pasted table.
+    app::announceAfterFlood(this, QStringLiteral("Данные открыты: ") + QFileInfo(path).fileName(),
+                            touched);
 }
 
 void TForm2::pasteTable()
@@ -470,9 +475,10 @@ void TForm2::pasteTable()
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     const QList<entries::ClassEntry> classes =
         entries::readPastedTable(clipboard ? clipboard->text() : QString());
-    enterClasses(classes);
+    const int touched = enterClasses(classes);
     // The fields fill out of the reader's sight; the focus stays where it was.
-    app::announce(this, QStringLiteral("Таблица вставлена, классов: %1").arg(classes.size()));
+    app::announceAfterFlood(
+        this, QStringLiteral("Таблица вставлена, классов: %1").arg(classes.size()), touched);
 }
 
 bool TForm2::pasteCells(int slot, Field field, const QString& text)
@@ -495,5 +501,12 @@ bool TForm2::pasteCells(int slot, Field field, const QString& text)
             target.setText(report::kFields[column(field) + c], block[r][c]);
         target.showFields();
     }
+    // The reader says nothing of a field's text replaced, and the fields
+    // beside and below are out of its sight.
+    app::announceAfterFlood(this,
+                            QStringLiteral("Ячейки вставлены, строк: %1, столбцов: %2")
+                                .arg(block.size())
+                                .arg(block.front().size()),
+                            static_cast<int>(block.size()));
     return true;
 }

@@ -96,8 +96,9 @@ private:
     entries::Entries screenEntries() const;
     // The classes brought in: the track bar and the count display at their
     // number, the count applied, each slot's class chosen and revealed and
-    // its texts set; the slots after them emptied.
-    void enterClasses(const QList<entries::ClassEntry>& classes);
+    // its texts set; the slots after them emptied. Returns how many slots,
+    // from the first, it changed: the classes or those shown before, if more.
+    int enterClasses(const QList<entries::ClassEntry>& classes);
     // Ctrl+V into a field: a block of cells fills the fields it covers, to
     // the right and down the shown slots; false for text that is no block.
     bool pasteCells(int slot, report::Field field, const QString& text);

@@ -4,6 +4,7 @@
 #include "app/announce.h"
 #include "app/controls.h"
 #include "app/reporttable.h"
+#include "app/windowmenu.h"
 #include "designnames.h"
 #include "document/filename.h"
 #include "document/output.h"
@@ -368,7 +369,7 @@ void TForm3::contextMenuEvent(QContextMenuEvent* event)
         return;
     }
     updateExportItems();
-    menu_->popup(event->globalPos());
+    app::popUpContextMenu(menu_, *event);
     event->accept();
 }
 

@@ -5,6 +5,7 @@
 // exactly as if typed and chosen; what fails to read changes nothing on any
 // window. The file dialogs are answered in the tests' place through the
 // data-entry window's dialog seam, or shown and answered as a user would.
+#include "app/announce.h"
 #include "app/filedialogs.h"
 #include "app/navigation.h"
 #include "entries/file.h"
@@ -17,7 +18,9 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
@@ -178,6 +181,16 @@ protected:
     }
 
     static void clipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+    // Waits, a few seconds at most, until the reader has been told `count`
+    // things: what follows a flood of events is told a moment later.
+    static void waitForAnnounced(const ReaderEvents& events, qsizetype count)
+    {
+        const QDeadlineTimer deadline(app::kFloodBase + app::kSlotCount * app::kFloodPerSlot +
+                                      std::chrono::seconds(3));
+        while (events.announced().size() < count && !deadline.hasExpired())
+            QTest::qWait(20);
+    }
 
     // Class k in slot i, its texts pasted as they are (no key types a line
     // break into a field, nor a letter into slot 1).
@@ -613,9 +626,46 @@ TEST_F(EntriesWindowsTest, ContextMenusHoldTheItemsBesideTheDesignedMenuBars)
     EXPECT_EQ(edit(Form1, 1)->text(), QString());
 }
 
+TEST_F(EntriesWindowsTest, TheMenuKeyOpensTheMenuOnAnItemThatTheReaderSpeaks)
+{
+    ReaderEvents events;
+    // Before the count "Добавить" there is nothing to save: the keys start
+    // on the first item that can be chosen and pass over the one that cannot.
+    QMenu* menu = contextMenu(trackBar(), QContextMenuEvent::Keyboard);
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(menu->activeAction());
+    EXPECT_EQ(menu->activeAction()->objectName(), "OpenEntries");
+    EXPECT_EQ(events.names(QAccessible::Focus, QAccessible::MenuItem),
+              QStringList {"Открыть данные…"});
+    QTest::keyClick(menu, Qt::Key_Down);
+    EXPECT_EQ(menu->activeAction()->objectName(), "PasteTable");
+    menu->close();
+    QApplication::processEvents();
+
+    // The mouse points at the item it wants: none is current before it moves.
+    menu = contextMenu(Form2->client(), QContextMenuEvent::Mouse, QPoint(2, 2));
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(menu->activeAction());
+    menu->close();
+    QApplication::processEvents();
+
+    // Enter then chooses the item, here on the welcome window.
+    entries::saveEntries({QStringLiteral("Химия"), {}, {{3, {"20", "4", "8", "6", "2"}}}},
+                         path(QStringLiteral("химия.csv")));
+    answers->open = path(QStringLiteral("химия.csv"));
+    chooseMenu(Form2, QStringLiteral("N3"));
+    activate(Form1);
+    menu = contextMenu(Form1->client(), QContextMenuEvent::Keyboard);
+    ASSERT_TRUE(menu);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(visibleMainWindows(), QStringList {"Form2"});
+    EXPECT_EQ(list(1)->currentText(), "6б класс");
+}
+
 }  // namespace
 
-TEST_F(EntriesWindowsTest, ASaveAndAPastedTableAreConfirmedToTheReaderAndNothingElseIs)
+TEST_F(EntriesWindowsTest, WhatFillsOrWritesOutOfTheReadersSightIsConfirmedAndNothingElseIs)
 {
     header(QStringLiteral("Физика"), QStringLiteral("Иванова И. И."));
     enter(kThreeClasses);
@@ -626,6 +676,13 @@ TEST_F(EntriesWindowsTest, ASaveAndAPastedTableAreConfirmedToTheReaderAndNothing
     EXPECT_EQ(boxesAfter(Qt::Key_S), QStringList {});
     clipboard(QStringLiteral("7б класс\t28\t6\t11\t9\t2\n8а класс\t20\t2\t8\t6\t4\n"));
     EXPECT_EQ(boxesAfter(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier), QStringList {});
+    clipboard(QStringLiteral("1\t2\t3\n4\t5\t6\n"));
+    EXPECT_EQ(boxesAfter(Qt::Key_V), QStringList {});
+    answers->open = answers->save;
+    EXPECT_EQ(boxesAfter(Qt::Key_O), QStringList {});
+    // One cell is pasted as a field pastes text, which the reader speaks.
+    clipboard(QStringLiteral("7\n"));
+    EXPECT_EQ(boxesAfter(Qt::Key_V), QStringList {});
     // Cancelled, refused or failed: nothing to confirm.
     answers->save.clear();
     EXPECT_EQ(boxesAfter(Qt::Key_S), QStringList {});
@@ -633,9 +690,40 @@ TEST_F(EntriesWindowsTest, ASaveAndAPastedTableAreConfirmedToTheReaderAndNothing
     EXPECT_EQ(boxesAfter(Qt::Key_S).size(), 1);
     clipboard(QStringLiteral("5з класс\t1\t1\t1\t1\t1\n"));
     EXPECT_EQ(boxesAfter(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier).size(), 1);
+    clipboard(QStringLiteral("1\t2\n3\n"));
+    EXPECT_EQ(boxesAfter(Qt::Key_V).size(), 1);
+    answers->open.clear();
+    EXPECT_EQ(boxesAfter(Qt::Key_O), QStringList {});
+    answers->open = path(QStringLiteral("нет.csv"));
+    EXPECT_EQ(boxesAfter(Qt::Key_O).size(), 1);
 
+    waitForAnnounced(events, 4);
+    QTest::qWait(100);  // and nothing more
     EXPECT_EQ(events.announced(),
               (QStringList {QStringLiteral("Данные сохранены: физика.csv"),
-                            QStringLiteral("Таблица вставлена, классов: 2")}));
+                            QStringLiteral("Таблица вставлена, классов: 2"),
+                            QStringLiteral("Ячейки вставлены, строк: 2, столбцов: 3"),
+                            QStringLiteral("Данные открыты: физика.csv")}));
     EXPECT_EQ(QApplication::focusWidget(), field(1, Field::Pupils));
+}
+
+TEST_F(EntriesWindowsTest, AFilledTableIsConfirmedOnlyOnceTheFloodOfItsFieldsIsOver)
+{
+    QString table;
+    for (const QString& name : entries::classNames())
+        table += name + QStringLiteral("\t25\t5\t10\t7\t3\n");
+    clipboard(table);
+    trackBar()->setFocus();
+    ReaderEvents events;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(boxesAfter(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier), QStringList {});
+    // Hundreds of events at once: a reader drops what shows amid them.
+    EXPECT_GT(events.seen().size(), 100U);
+    EXPECT_EQ(events.announced(), QStringList {});
+    waitForAnnounced(events, 1);
+    EXPECT_EQ(events.announced(), QStringList {"Таблица вставлена, классов: 14"});
+    // The wait grows with the slots filled (a coarse timer may be 5 % early).
+    const auto wait = app::kFloodBase + 14 * app::kFloodPerSlot;
+    EXPECT_GE(clock.elapsed(), (wait - wait / 20).count());
 }

@@ -288,6 +288,8 @@ TEST_F(ExportTest, NothingToExportBeforeAnyReport)
     ASSERT_TRUE(menu);
     for (QAction* action : menu->actions())
         EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    // Nothing can be chosen, so nothing is current.
+    EXPECT_FALSE(menu->activeAction());
     menu->close();
 }
 
@@ -448,6 +450,11 @@ TEST_F(ExportTest, ContextMenuOpensOverTheReportByMouseOrMenuKey)
         EXPECT_EQ(texts, (QStringList {"Копировать отчёт", "Печать…", "Сохранить в PDF…"}))
             << r.what;
         EXPECT_EQ(keys, (QStringList {"Ctrl+C", "Ctrl+P", "Ctrl+S"})) << r.what;
+        // Opened by the Menu key, on its first item, which a screen reader
+        // then speaks; by the mouse, on none.
+        EXPECT_EQ(menu->activeAction(),
+                  r.reason == QContextMenuEvent::Keyboard ? menu->actions().value(0) : nullptr)
+            << r.what;
         menu->close();
         QApplication::processEvents();
     }
