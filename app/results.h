@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formbase.h"
+#include "report/counts.h"
 #include "report/figures.h"
 
 #include <QRect>
@@ -31,7 +32,8 @@ public:
     virtual QString teacher() const = 0;
 
     // The blocks of slots 1 … classes shown and the others hidden; the overall
-    // block shown for two classes or more, hidden for one.
+    // block shown for two classes or more, hidden for one. It begins a report:
+    // the counts kept with the one before are forgotten.
     virtual void showBlocks(int classes) = 0;
     virtual bool blockShown(int slot) const = 0;
     virtual bool overallShown() const = 0;
@@ -51,6 +53,10 @@ public:
     // view.
     virtual QRect place(int slot, std::optional<Figure> figure) const = 0;
     virtual QRect overallPlace(std::optional<Figure> figure) const = 0;
+
+    // The five counts typed for a class, as they stood when its figures were
+    // written, kept with the report for its measures.
+    virtual void keepCounts(int slot, const report::CountTexts& counts) = 0;
 };
 
 }  // namespace app

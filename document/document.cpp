@@ -1,5 +1,7 @@
 #include "document.h"
 
+#include "report/measures.h"
+
 #include <QLocale>
 #include <QMimeData>
 #include <QStringList>
@@ -52,6 +54,121 @@ QString tsvLine(const QString& first, const auto& others)
     return cells.join(u'\t') + u'\n';
 }
 
+QString tableStart()
+{
+    return QStringLiteral(
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" "
+        "style=\"border-collapse: collapse; border-style: solid; border-color: #808080;\">\n");
+}
+
+// The overall row stands out in both tables.
+QString rowStart(bool overall)
+{
+    return overall ? QStringLiteral("<tr bgcolor=\"#f4f4f4\">") : QStringLiteral("<tr>");
+}
+
+QString measuresTitle() { return QStringLiteral("Дополнительные показатели"); }
+
+std::array<QString, 3> measuresHeadings()
+{
+    return {QStringLiteral("Средний балл"), QStringLiteral("СОУ (%)"), QStringLiteral("Проверка")};
+}
+
+// The formulas, the rounding and what a dash means; subscripts in HTML only.
+// The overall row is named only where the report has one.
+QString measuresFootnote(const Report& report, bool html)
+{
+    const auto n = [html](const QString& index) {
+        return html ? QStringLiteral("n<sub>%1</sub>").arg(index) : u'n' + index;
+    };
+    QString pupils = QStringLiteral("N — учащиеся класса");
+    if (report.overall)
+        pupils += QStringLiteral(", для «%1» — всех классов вместе")
+                      .arg(html ? escaped(report.overall->name) : oneLine(report.overall->name));
+    const QString na = QStringLiteral("н/а");
+    return QStringLiteral("Средний балл = (5·%1 + 4·%2 + 3·%3 + 2·%4) / N, до сотых. СОУ (степень "
+                          "обученности учащихся) = (100·%1 + 64·%2 + 36·%3 + 16·%4 + 7·%5) / N, в "
+                          "целых процентах. %1, %2, %3 — учащиеся на 5, 4 и 3; %4 — неуспевающие, "
+                          "они считаются с оценкой 2; неаттестованных отчёт не учитывает (%5 = 0); "
+                          "%6. Округление до ближайшего, ровно половина — от нуля (вверх). «—»: "
+                          "показатель не рассчитан, причина — в столбце «Проверка».")
+        .arg(n(QStringLiteral("5")), n(QStringLiteral("4")), n(QStringLiteral("3")),
+             n(QStringLiteral("2")), n(na), pupils);
+}
+
+// One row of the measures table: the two measures and the check column.
+struct MeasuresLine {
+    QString name;
+    std::array<QString, 3> cells;
+    bool overall = false;
+};
+
+std::optional<report::CountTexts> countTexts(const Row& row)
+{
+    if (!row.counts)
+        return std::nullopt;
+    const Counts& c = *row.counts;
+    return report::CountTexts {c.pupils.toStdString(), c.graded5.toStdString(),
+                               c.graded4.toStdString(), c.graded3.toStdString(),
+                               c.failing.toStdString()};
+}
+
+// A row per class, and for the overall block when it is shown: computed from
+// the counts the report kept, whatever the figures show.
+std::vector<MeasuresLine> measuresLines(const Report& report)
+{
+    const auto line = [](const QString& name, const report::MeasureRow& m, bool overall) {
+        return MeasuresLine {name,
+                             {QString::fromStdString(m.average), QString::fromStdString(m.degree),
+                              QString::fromStdString(m.check)},
+                             overall};
+    };
+    std::vector<MeasuresLine> lines;
+    std::vector<std::optional<report::CountTexts>> classes;
+    for (const Row& row : report.classes) {
+        classes.push_back(countTexts(row));
+        lines.push_back(line(row.name, report::classMeasures(classes.back()), false));
+    }
+    if (report.overall)
+        lines.push_back(line(report.overall->name, report::overallMeasures(classes), true));
+    return lines;
+}
+
+// The measures table below the main one, its first three columns as wide as
+// the main table's, the check column taking the rest; then the footnote.
+QString measuresHtml(const Report& report)
+{
+    const auto headings = measuresHeadings();
+    // Right after a table with empty cells Qt drops the next paragraph's top
+    // margin; a tiny paragraph of its own first keeps the gap the same in
+    // every report.
+    QString out = QStringLiteral("<p style=\"margin:0; font-size:1pt;\">&nbsp;</p>\n");
+    out += QStringLiteral("<p style=\"font-size:11pt; font-weight:bold; margin-top:14px; "
+                          "margin-bottom:6px;\">%1</p>\n")
+               .arg(measuresTitle());
+    out += tableStart();
+    out += QStringLiteral("<thead><tr bgcolor=\"#e8e8e8\" style=\"font-size:8.5pt;\">"
+                          "<th align=\"left\" valign=\"middle\" width=\"12%\">%1</th>"
+                          "<th align=\"center\" valign=\"middle\" width=\"14.67%\">%2</th>"
+                          "<th align=\"center\" valign=\"middle\" width=\"14.67%\">%3</th>"
+                          "<th align=\"left\" valign=\"middle\">%4</th></tr></thead>\n<tbody>\n")
+               .arg(escaped(report.nameHeading), escaped(headings[0]), escaped(headings[1]),
+                    escaped(headings[2]));
+    for (const MeasuresLine& line : measuresLines(report)) {
+        const QString bold = line.overall ? QStringLiteral("<b>%1</b>") : QStringLiteral("%1");
+        out += rowStart(line.overall);
+        out += QStringLiteral("<td>%1</td>").arg(bold.arg(escaped(line.name)));
+        out += QStringLiteral("<td align=\"right\">%1</td><td align=\"right\">%2</td>")
+                   .arg(bold.arg(escaped(line.cells[0])), bold.arg(escaped(line.cells[1])));
+        out += QStringLiteral("<td style=\"font-size:9pt;\">%1</td></tr>\n")
+                   .arg(escaped(line.cells[2]));
+    }
+    out += QStringLiteral("</tbody></table>\n");
+    out += QStringLiteral("<p style=\"font-size:8pt; margin-top:6px;\">%1</p>\n")
+               .arg(measuresFootnote(report, true));
+    return out;
+}
+
 }  // namespace
 
 QString columnHeading(const QString& caption)
@@ -83,6 +200,14 @@ QString tabSeparated(const Report& report)
     text += tsvLine(report.nameHeading, headings);
     for (const Row* row : tableRows(report))
         text += tsvLine(row->name, row->figures);
+    if (report.classes.empty())
+        return text;
+
+    text += u'\n' + measuresTitle() + u'\n';
+    text += tsvLine(report.nameHeading, measuresHeadings());
+    for (const MeasuresLine& line : measuresLines(report))
+        text += tsvLine(line.name, line.cells);
+    text += u'\n' + measuresFootnote(report, false) + u'\n';
     return text;
 }
 
@@ -98,9 +223,7 @@ QString html(const Report& report)
                     escaped(header[2].second));
 
     // Fixed shares of the width keep every heading word whole.
-    out += QStringLiteral(
-        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" "
-        "style=\"border-collapse: collapse; border-style: solid; border-color: #808080;\">\n");
+    out += tableStart();
     out += QStringLiteral("<thead><tr bgcolor=\"#e8e8e8\" style=\"font-size:8.5pt;\">"
                           "<th align=\"left\" valign=\"middle\" width=\"12%\">%1</th>")
                .arg(escaped(report.nameHeading));
@@ -112,13 +235,16 @@ QString html(const Report& report)
     for (const Row* row : tableRows(report)) {
         const bool overall = report.overall && row == &*report.overall;
         const QString bold = overall ? QStringLiteral("<b>%1</b>") : QStringLiteral("%1");
-        out += overall ? QStringLiteral("<tr bgcolor=\"#f4f4f4\">") : QStringLiteral("<tr>");
+        out += rowStart(overall);
         out += QStringLiteral("<td>%1</td>").arg(bold.arg(escaped(row->name)));
         for (const QString& figure : row->figures)
             out += QStringLiteral("<td align=\"right\">%1</td>").arg(bold.arg(escaped(figure)));
         out += QStringLiteral("</tr>\n");
     }
-    out += QStringLiteral("</tbody></table>\n</body></html>\n");
+    out += QStringLiteral("</tbody></table>\n");
+    if (!report.classes.empty())
+        out += measuresHtml(report);
+    out += QStringLiteral("</body></html>\n");
     return out;
 }
 

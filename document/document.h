@@ -16,11 +16,24 @@ namespace document {
 enum Column { Pupils, Graded4And5, Graded3, Failing, Success, Quality };
 constexpr int kFigureCount = 6;
 
+// The five counts typed for a class, as they stood when the report computed
+// its figures.
+struct Counts {
+    QString pupils;
+    QString graded5;
+    QString graded4;
+    QString graded3;
+    QString failing;
+};
+
 // One class block, or the overall block, as the results window shows it: each
 // figure is the very text of its label, a number or not.
 struct Row {
     QString name;
     std::array<QString, kFigureCount> figures;
+    // A class's counts, for the measures; none for a class the report did not
+    // finish, and for the overall block, whose measures pool the classes'.
+    std::optional<Counts> counts {};
 };
 
 // What the results window shows at one moment; nothing in it is recomputed.
@@ -49,12 +62,14 @@ QString title(const Report& report);
 // The date in the user's locale, long form.
 QString dateText(const QDate& date);
 
-// Header lines, one heading row, one row per class, the overall row; cells
-// separated by tabs. Tabs and line breaks in user text become spaces, since
-// tab-separated text has no way to quote them.
+// Header lines, one heading row, one row per class, the overall row; then the
+// measures table with its own headings and its footnote. Cells separated by
+// tabs. Tabs and line breaks in user text become spaces, since tab-separated
+// text has no way to quote them.
 QString tabSeparated(const Report& report);
 
-// A whole HTML document: header, then a table. Every text is escaped.
+// A whole HTML document: header, the table, the measures table and its
+// footnote. Every text is escaped.
 QString html(const Report& report);
 
 // The clipboard's two forms: tabSeparated() as text/plain, html() as text/html.

@@ -69,11 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     std::string t[5];
-    for (auto& text : t) {
-        const std::size_t end = std::min(rest.find('\n'), rest.size());
-        text = rest.substr(0, end);
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
+    fuzz::takeClassTexts(rest, t);
 
     std::vector<Stage> order;
     std::string shown[5];

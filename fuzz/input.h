@@ -56,6 +56,16 @@ inline bool useSeparatorFrom(std::string_view& rest, std::string& separator)
     return true;
 }
 
+// A class's five texts, T1 to T5, one per line; lines missing are empty.
+inline void takeClassTexts(std::string_view& rest, std::string (&texts)[5])
+{
+    for (auto& text : texts) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        text = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+}
+
 // A digit or an exponent letter for a separator makes a written number
 // ambiguous ("1E25" could be 1.25): such numbers need not read back.
 inline bool writtenNumbersReadBack(const std::string& separator)

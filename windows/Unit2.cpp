@@ -349,8 +349,12 @@ void TForm2::showReport(int classes)
     app::showWindow(Form3);
     app::hideWindow(Form2);
     results.showBlocks(classes);
-    for (int slot = 1; slot <= classes; ++slot)
+    for (int slot = 1; slot <= classes; ++slot) {
         writeClass(results, slot);
+        // As they stand now: a field edited later changes no copy of this
+        // report, and a class whose figures failed has none.
+        results.keepCounts(slot, slotAt(slot).countTexts());
+    }
     for (int slot = 1; slot <= classes; ++slot)
         writeGraded3(results, slot);
     if (classes >= 2)

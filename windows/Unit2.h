@@ -12,9 +12,11 @@
 // app::ResultsWindow (app/results.h, implemented by TForm3 in
 // windows/Unit3.cpp, whose blocks, windows/resultblock, alone hold the
 // results window's labels), followed by the class name from the hidden label
-// that the list selects; then copies the graded-3 texts; and for two classes
-// or more computes the overall block from the figures the results window now
-// shows, read back through the same interface. Whatever throws ends the
+// that the list selects, and hands the results window the slot's five texts
+// to keep for the report's measures (report/measures.cpp, drawn by
+// document/); then copies the graded-3 texts; and for two classes or more
+// computes the overall block from the figures the results window now shows,
+// read back through the same interface. Whatever throws ends the
 // handler there and is shown by app::runGuarded (app/guard.cpp); what was
 // written before stays.
 //

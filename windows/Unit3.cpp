@@ -142,6 +142,13 @@ document::Row row(const ResultBlock& block)
     return row;
 }
 
+document::Counts documentCounts(const report::CountTexts& texts)
+{
+    return {QString::fromStdString(texts.pupils), QString::fromStdString(texts.graded5),
+            QString::fromStdString(texts.graded4), QString::fromStdString(texts.graded3),
+            QString::fromStdString(texts.failing)};
+}
+
 // The standard dialogs over the window; the print dialog is the output
 // module's, which is loaded by then.
 class StandardDialogs : public app::ExportDialogs {
@@ -267,6 +274,7 @@ void TForm3::showBlocks(int classes)
     for (int slot = 1; slot <= app::kSlotCount; ++slot)
         block(slot).setShown(slot <= classes);
     overall_.setShown(classes >= 2);
+    counts_.fill(std::nullopt);
     updateExportItems();
     // Told once the report has been written.
     readerTable_->contentChanged();
@@ -304,6 +312,11 @@ QRect TForm3::place(int slot, std::optional<Figure> figure) const
 
 QRect TForm3::overallPlace(std::optional<Figure> figure) const { return overall_.place(figure); }
 
+void TForm3::keepCounts(int slot, const report::CountTexts& counts)
+{
+    counts_.at(slot - 1) = counts;
+}
+
 document::Report TForm3::report() const
 {
     document::Report report;
@@ -313,9 +326,13 @@ document::Report TForm3::report() const
     // The class blocks' captions: the overall block's differ by a letter.
     for (std::size_t f = 0; f < app::kFigureCount; ++f)
         report.headings[f] = block(1).captions[f]->caption();
-    for (int slot = 1; slot <= app::kSlotCount; ++slot)
-        if (blockShown(slot))
-            report.classes.push_back(row(block(slot)));
+    for (int slot = 1; slot <= app::kSlotCount; ++slot) {
+        if (!blockShown(slot))
+            continue;
+        report.classes.push_back(row(block(slot)));
+        if (const std::optional<report::CountTexts>& counts = counts_[slot - 1])
+            report.classes.back().counts = documentCounts(*counts);
+    }
     if (overallShown())
         report.overall = row(overall_);
     return report;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QMenu;
@@ -39,9 +40,10 @@ public:
     QString overall(app::Figure figure) const override;
     QRect place(int slot, std::optional<app::Figure> figure) const override;
     QRect overallPlace(std::optional<app::Figure> figure) const override;
+    void keepCounts(int slot, const report::CountTexts& counts) override;
 
-    // What the window shows at this moment as a document, nothing recomputed;
-    // empty before any report.
+    // What the window shows at this moment as a document, nothing recomputed,
+    // with the counts kept for its measures; empty before any report.
     document::Report report() const;
 
     // The report leaves the screen: the context menu's items and their keys.
@@ -66,6 +68,8 @@ private:
     app::Label* teacher_ = nullptr;
     std::vector<ResultBlock> blocks_;  // slot i at i - 1
     ResultBlock overall_;
+    // The counts of the classes the report on screen finished; slot i at i - 1.
+    std::array<std::optional<report::CountTexts>, app::kSlotCount> counts_ {};
     std::array<QAction*, 3> exportItems_ {};  // copy, print, save
     QMenu* menu_ = nullptr;
     std::unique_ptr<app::ExportDialogs> dialogs_;

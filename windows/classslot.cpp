@@ -2,6 +2,7 @@
 
 #include "app/controls.h"
 #include "app/namedlist.h"
+#include "countsmark.h"
 #include "designnames.h"
 #include "entries/entries.h"
 
@@ -134,6 +135,8 @@ ClassSlot::ClassSlot(QWidget* area, int slot, const Design& design, const QFont&
                                   {QPoint(left, y + kFieldsTop), kField}, font, false);
         fields_[j]->setAccessibleName(slotName(slot) + QStringLiteral(": ") + fieldNames()[j]);
     }
+    // Counts that do not add up are marked while they are typed.
+    new CountsMark(area, slot, slotName(slot), fields_);
 }
 
 void ClassSlot::setChoosable(bool shown) const
@@ -166,6 +169,8 @@ void ClassSlot::showFields() const
 }
 
 QString ClassSlot::text(Field field) const { return fields_[index(field)]->text(); }
+
+report::CountTexts ClassSlot::countTexts() const { return ::countTexts(fields_); }
 
 void ClassSlot::setClass(int k) const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/label.h"
+#include "report/counts.h"
 #include "report/figures.h"
 
 #include <QFont>
@@ -53,6 +54,8 @@ public:
 
     // A field's text as typed.
     QString text(report::Field field) const;
+    // The five, as the counts check and the report's measures read them.
+    report::CountTexts countTexts() const;
 
     // What a file or a paste brings in, as if the teacher had done it: class
     // k chosen from the list, or none (-1) with the list's text emptied; a

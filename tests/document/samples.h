@@ -15,28 +15,89 @@ inline const std::array<QString, document::kFigureCount> kCaptions = {
     QStringLiteral("Учащиеся на 3:"),    QStringLiteral("Неуспевающие:"),
     QStringLiteral("Успеваемость (%):"), QStringLiteral("Качество (%):")};
 
-// Fourteen classes with figures worked out by the report's rules.
+// Fourteen classes with figures worked out by the report's rules, and the
+// counts typed for them: pupils, graded 5, 4, 3, failing.
 inline const std::array<document::Row, 14> kClasses = {{
-    {QStringLiteral("5а класс"), {"23", "9", "13", "1", "96", "39"}},
-    {QStringLiteral("5б класс"), {"19", "11", "4", "4", "79", "58"}},
-    {QStringLiteral("6а класс"), {"27", "13", "14", "0", "100", "48"}},
-    {QStringLiteral("6б класс"), {"18", "15", "3", "0", "100", "83"}},
-    {QStringLiteral("7а класс"), {"19", "14", "4", "1", "95", "74"}},
-    {QStringLiteral("7б класс"), {"24", "13", "11", "0", "100", "54"}},
-    {QStringLiteral("8а класс"), {"21", "12", "5", "4", "81", "57"}},
-    {QStringLiteral("8б класс"), {"18", "14", "3", "1", "94", "78"}},
-    {QStringLiteral("9а класс"), {"31", "14", "16", "1", "97", "45"}},
-    {QStringLiteral("9б класс"), {"20", "10", "6", "4", "80", "50"}},
-    {QStringLiteral("10а класс"), {"26", "9", "16", "1", "96", "35"}},
-    {QStringLiteral("10б класс"), {"23", "11", "12", "0", "100", "48"}},
-    {QStringLiteral("11а класс"), {"27", "13", "14", "0", "100", "48"}},
-    {QStringLiteral("11б класс"), {"25", "14", "7", "4", "84", "56"}},
+    {QStringLiteral("5а класс"),
+     {"23", "9", "13", "1", "96", "39"},
+     document::Counts {"23", "4", "5", "13", "1"}},
+    {QStringLiteral("5б класс"),
+     {"19", "11", "4", "4", "79", "58"},
+     document::Counts {"19", "5", "6", "4", "4"}},
+    {QStringLiteral("6а класс"),
+     {"27", "13", "14", "0", "100", "48"},
+     document::Counts {"27", "6", "7", "14", "0"}},
+    {QStringLiteral("6б класс"),
+     {"18", "15", "3", "0", "100", "83"},
+     document::Counts {"18", "7", "8", "3", "0"}},
+    {QStringLiteral("7а класс"),
+     {"19", "14", "4", "1", "95", "74"},
+     document::Counts {"19", "6", "8", "4", "1"}},
+    {QStringLiteral("7б класс"),
+     {"24", "13", "11", "0", "100", "54"},
+     document::Counts {"24", "5", "8", "11", "0"}},
+    {QStringLiteral("8а класс"),
+     {"21", "12", "5", "4", "81", "57"},
+     document::Counts {"21", "4", "8", "5", "4"}},
+    {QStringLiteral("8б класс"),
+     {"18", "14", "3", "1", "94", "78"},
+     document::Counts {"18", "6", "8", "3", "1"}},
+    {QStringLiteral("9а класс"),
+     {"31", "14", "16", "1", "97", "45"},
+     document::Counts {"31", "5", "9", "16", "1"}},
+    {QStringLiteral("9б класс"),
+     {"20", "10", "6", "4", "80", "50"},
+     document::Counts {"20", "3", "7", "6", "4"}},
+    {QStringLiteral("10а класс"),
+     {"26", "9", "16", "1", "96", "35"},
+     document::Counts {"26", "2", "7", "16", "1"}},
+    {QStringLiteral("10б класс"),
+     {"23", "11", "12", "0", "100", "48"},
+     document::Counts {"23", "4", "7", "12", "0"}},
+    {QStringLiteral("11а класс"),
+     {"27", "13", "14", "0", "100", "48"},
+     document::Counts {"27", "6", "7", "14", "0"}},
+    {QStringLiteral("11б класс"),
+     {"25", "14", "7", "4", "84", "56"},
+     document::Counts {"25", "5", "9", "7", "4"}},
 }};
 
 inline const document::Row kOverall3 = {QStringLiteral("Общее"),
                                         {"69", "33", "31", "5", "92", "48"}};
 inline const document::Row kOverall14 = {QStringLiteral("Общее"),
                                          {"321", "172", "128", "21", "93", "55"}};
+
+// The measures of the fourteen classes, worked out from their counts. For
+// 5а: 4·5 + 5·4 + 13·3 + 1·2 = 81, 8100 / 23 = 352 r 4 → 3,52;
+// 4·100 + 5·64 + 13·36 + 1·16 = 1204, 1204 / 23 = 52 r 8 → 52. For 5б:
+// 69, 6900 / 19 = 363 r 3 → 3,63; 1092 / 19 = 57 r 9 → 57. For 6а: 100,
+// 10000 / 27 = 370 r 10 → 3,70; 1552 / 27 = 57 r 13 → 57.
+inline const std::array<std::pair<QString, QString>, 14> kMeasures = {{
+    {"3,52", "52"},
+    {"3,63", "57"},
+    {"3,70", "57"},
+    {"4,22", "73"},
+    {"4,00", "67"},
+    {"3,75", "59"},
+    {"3,57", "55"},
+    {"4,06", "69"},
+    {"3,58", "54"},
+    {"3,45", "51"},
+    {"3,38", "48"},
+    {"3,65", "56"},
+    {"3,70", "57"},
+    {"3,60", "56"},
+}};
+// The first three pooled: 69 pupils, 81 + 69 + 100 = 250, 25000 / 69 = 362
+// r 22 → 3,62; 1204 + 1092 + 1552 = 3848, 3848 / 69 = 55 r 53 → 56. All
+// fourteen: 321 pupils, 68, 104, 128 and 21 graded 5, 4, 3 and failing.
+inline const std::pair<QString, QString> kOverallMeasures3 = {"3,62", "56"};
+inline const std::pair<QString, QString> kOverallMeasures14 = {"3,68", "57"};
+
+inline const QString kMeasuresTitle = QStringLiteral("Дополнительные показатели");
+inline const QStringList kMeasuresHeadings = {
+    QStringLiteral("Класс"), QStringLiteral("Средний балл"), QStringLiteral("СОУ (%)"),
+    QStringLiteral("Проверка")};
 
 inline const QDate kDate(2025, 3, 5);
 
@@ -62,9 +123,42 @@ inline document::Report failedReport()
 {
     document::Report r = report(3);
     r.classes[1].figures = {"abc", "", "", "", "", ""};
+    r.classes[1].counts.reset();
     r.classes[2].figures = {};
+    r.classes[2].counts.reset();
     r.overall = document::Row {QStringLiteral("Общее"), {}};
     return r;
+}
+
+// Three classes, the last with one pupil too many: 5 + 10 + 8 + 3 = 26 of 25.
+inline document::Report offByOneReport()
+{
+    document::Report r = report(0);
+    r.classes = {
+        {QStringLiteral("5а класс"),
+         {"25", "15", "7", "3", "88", "60"},
+         document::Counts {"25", "5", "10", "7", "3"}},
+        {QStringLiteral("6а класс"),
+         {"20", "10", "6", "4", "80", "50"},
+         document::Counts {"20", "2", "8", "6", "4"}},
+        {QStringLiteral("7а класс"),
+         {"25", "15", "8", "3", "88", "60"},
+         document::Counts {"25", "5", "10", "8", "3"}},
+    };
+    r.overall = document::Row {QStringLiteral("Общее"), {"70", "40", "21", "10", "85", "57"}};
+    return r;
+}
+
+// The rows of the measures table the first n classes of report(n) give.
+inline std::vector<QStringList> measuresRows(int n)
+{
+    std::vector<QStringList> rows;
+    for (int i = 0; i < n; ++i)
+        rows.push_back({kClasses[i].name, kMeasures[i].first, kMeasures[i].second, QString()});
+    const auto overall = n == 3 ? kOverallMeasures3 : kOverallMeasures14;
+    if (n == 3 || n == 14)
+        rows.push_back({QStringLiteral("Общее"), overall.first, overall.second, QString()});
+    return rows;
 }
 
 // A row's cells as one line of a table: name, then the six figures.

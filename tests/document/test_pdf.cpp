@@ -1,6 +1,7 @@
 // The printed document, read back from the PDF as text: the header, the
-// headings in order, every figure, the chart for two classes or more; and a
-// save that fails, leaving nothing behind and nothing damaged.
+// headings in order, every figure, the measures table and its footnote, the
+// chart for two classes or more, each below the one before; and a save that
+// fails, leaving nothing behind and nothing damaged.
 #include "document/output.h"
 #include "samples.h"
 #include "support/filesizelimit.h"
@@ -22,9 +23,11 @@ using testing_support::pdfText;
 using testing_support::poppler;
 
 const QString kChartTitle = QStringLiteral("Успеваемость и качество по классам");
+const QString kFootnoteStart = QStringLiteral("Средний балл = (5·n5 + 4·n4 + 3·n3 + 2·n2) / N");
 
-// Everything in drawing order, blanks and line ends as single spaces.
-QString inOrder(const Report& r)
+// Everything in drawing order up to the footnote, blanks and line ends as
+// single spaces: the measures table holds these rows.
+QString inOrder(const Report& r, const std::vector<QStringList>& measures)
 {
     QStringList words {QStringLiteral("Отчет по предмету:"),
                        r.subject,
@@ -39,7 +42,53 @@ QString inOrder(const Report& r)
         words << samples::cells(row);
     if (r.overall)
         words << samples::cells(*r.overall);
+    words << samples::kMeasuresTitle << samples::kMeasuresHeadings;
+    for (const QStringList& row : measures)
+        words << row;
+    words << kFootnoteStart;
     return words.join(u' ').simplified();
+}
+
+// A word of a page and where it stands, in points from the page's top left.
+struct Word {
+    QString text;
+    int page;
+    qreal top, bottom;
+};
+
+std::vector<Word> words(const QString& path)
+{
+    const QString boxes = poppler(QStringLiteral("pdftotext"),
+                                  {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                   QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    static const QRegularExpression element(QStringLiteral(
+        "<page |<word [^>]*yMin=\"([0-9.]+)\"[^>]*yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    std::vector<Word> result;
+    int page = -1;
+    for (const auto& m : element.globalMatch(boxes)) {
+        if (m.captured(0).startsWith(QStringLiteral("<page")))
+            ++page;
+        else
+            result.push_back(
+                {m.captured(3), page, m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    return result;
+}
+
+// The nth word with this text.
+Word find(const std::vector<Word>& all, const QString& text, int nth = 0)
+{
+    for (const Word& w : all)
+        if (w.text == text && nth-- == 0)
+            return w;
+    ADD_FAILURE() << "no " << text.toStdString();
+    return {};
+}
+
+// Lower on the page, or on a later page.
+bool below(const Word& lower, const Word& upper)
+{
+    return lower.page > upper.page || (lower.page == upper.page && lower.top > upper.bottom);
 }
 
 // Each row stands on a line of its own, its cells apart in their columns.
@@ -55,6 +104,18 @@ void expectRowsOnLines(const QString& layoutText, const Report& r)
         EXPECT_TRUE(lines.contains(samples::cells(row))) << row.name.toStdString();
 }
 
+// Each row of the measures table stands on a line of its own, in order. The
+// check column starts a blank after the measures, so the cells are not told
+// apart by wide gaps as above.
+void expectMeasuresOnLines(const QString& layoutText, const std::vector<QStringList>& measures)
+{
+    QStringList lines;
+    for (const QString& line : layoutText.split(u'\n'))
+        lines << line.simplified();
+    for (const QStringList& row : measures)
+        EXPECT_TRUE(lines.contains(row.join(u' ').simplified())) << row.join(u'|').toStdString();
+}
+
 class Pdf : public ::testing::Test {
 protected:
     QString save(const Report& r)
@@ -66,18 +127,22 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(Pdf, HoldsHeaderHeadingsFiguresAndChart)
+TEST_F(Pdf, HoldsHeaderHeadingsFiguresMeasuresAndChart)
 {
     for (int n : {2, 3, 14}) {
         SCOPED_TRACE(n);
         const Report r = samples::report(n);
         const QString path = save(r);
         const QString raw = pdfText(path, QStringLiteral("-raw"));
-        EXPECT_TRUE(raw.simplified().startsWith(inOrder(r))) << raw.toStdString();
-        EXPECT_TRUE(raw.contains(kChartTitle));
+        EXPECT_TRUE(raw.simplified().startsWith(inOrder(r, samples::measuresRows(n))))
+            << raw.toStdString();
+        EXPECT_GT(raw.indexOf(kChartTitle), raw.indexOf(kFootnoteStart));
         const QString layout = pdfText(path, QStringLiteral("-layout"));
         expectRowsOnLines(layout, r);
-        EXPECT_EQ(layout.count(u'\f'), 1) << "one page";
+        expectMeasuresOnLines(layout, samples::measuresRows(n));
+        // Fourteen rows twice leave too little room below for the chart,
+        // which takes a page of its own.
+        EXPECT_EQ(layout.count(u'\f'), n == 14 ? 2 : 1);
     }
 }
 
@@ -85,17 +150,53 @@ TEST_F(Pdf, OneClassHasNoOverallRowAndNoChart)
 {
     const Report r = samples::report(1);
     const QString raw = pdfText(save(r), QStringLiteral("-raw"));
-    EXPECT_EQ(raw.simplified(), inOrder(r));
+    EXPECT_TRUE(raw.simplified().startsWith(inOrder(r, samples::measuresRows(1))));
     EXPECT_FALSE(raw.contains(QStringLiteral("Общее")));
+    EXPECT_FALSE(raw.contains(kChartTitle));
 }
 
 TEST_F(Pdf, FailedReportShowsItsTextsAndNoChart)
 {
     const Report r = samples::failedReport();
     const QString raw = pdfText(save(r), QStringLiteral("-raw"));
-    EXPECT_EQ(raw.simplified(), inOrder(r));
+    const std::vector<QStringList> measures = {
+        {"5а класс", "3,52", "52"},
+        {"5б класс", "—", "—", "Не рассчитан"},
+        {"6а класс", "—", "—", "Не рассчитан"},
+        {"Общее", "—", "—", "Не рассчитано: не у всех классов есть показатели"}};
+    EXPECT_TRUE(raw.simplified().startsWith(inOrder(r, measures))) << raw.toStdString();
     EXPECT_TRUE(raw.contains(QStringLiteral("5б класс abc\n")));
     EXPECT_FALSE(raw.contains(kChartTitle));
+}
+
+// A class one pupil over: its measures are dashes and named in the check
+// column, and the measures table stands between the table and the chart,
+// each below the one before, on one A4 page.
+TEST_F(Pdf, MeasuresStandBetweenTheTableAndTheChart)
+{
+    const Report r = samples::offByOneReport();
+    const QString path = save(r);
+    const std::vector<QStringList> measures = {
+        {"5а класс", "3,68", "58", ""},
+        {"6а класс", "3,40", "50", ""},
+        {"7а класс", "—", "—", "Сумма оценок и неуспевающих (26) больше числа учащихся (25)"},
+        {"Общее", "—", "—", "Не рассчитано: не у всех классов есть показатели"}};
+    const QString raw = pdfText(path, QStringLiteral("-raw"));
+    EXPECT_TRUE(raw.simplified().startsWith(inOrder(r, measures))) << raw.toStdString();
+    expectMeasuresOnLines(pdfText(path, QStringLiteral("-layout")), measures);
+
+    const std::vector<Word> all = words(path);
+    const Word tableEnd = find(all, QStringLiteral("Общее"), 0);
+    const Word title = find(all, QStringLiteral("Дополнительные"));
+    const Word measuresEnd = find(all, QStringLiteral("Общее"), 1);
+    const Word footnote = find(all, QStringLiteral("балл"), 1);
+    const Word footnoteEnd = find(all, QStringLiteral("«Проверка»."));
+    const Word chart = find(all, QStringLiteral("классам"));
+    EXPECT_TRUE(below(title, tableEnd));
+    EXPECT_TRUE(below(measuresEnd, title));
+    EXPECT_TRUE(below(footnote, measuresEnd));
+    EXPECT_TRUE(below(chart, footnoteEnd));
+    EXPECT_EQ(chart.page, 0);
 }
 
 TEST_F(Pdf, UserTextPrintsAsTyped)
@@ -130,7 +231,7 @@ TEST_F(Pdf, PrinterGetsTheSamePages)
     printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
     document::print(r, document::chartData(r), printer);
     const QString raw = pdfText(printer.outputFileName(), QStringLiteral("-raw"));
-    EXPECT_TRUE(raw.simplified().startsWith(inOrder(r)));
+    EXPECT_TRUE(raw.simplified().startsWith(inOrder(r, samples::measuresRows(14))));
     EXPECT_TRUE(raw.contains(kChartTitle));
 }
 

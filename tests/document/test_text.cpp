@@ -10,7 +10,7 @@
 namespace {
 
 using document::Report;
-using testing_support::htmlTable;
+using testing_support::htmlTables;
 
 QString headerText(const Report& r)
 {
@@ -21,6 +21,23 @@ QString headerText(const Report& r)
 const QString kHeadingRow =
     QStringLiteral("Класс\tКол-во учащихся\tУчащиеся на 4 и 5\tУчащиеся на 3\tНеуспевающие\t"
                    "Успеваемость (%)\tКачество (%)\n");
+
+// The measures section up to its footnote: a blank line, the title, the
+// headings, then these rows.
+QString measuresText(const QString& rows)
+{
+    return QStringLiteral("\nДополнительные показатели\nКласс\tСредний балл\tСОУ (%)\tПроверка\n") +
+        rows;
+}
+
+// The text before the footnote, which is its last paragraph, and the footnote.
+std::pair<QString, QString> splitFootnote(const QString& text)
+{
+    const qsizetype at = text.lastIndexOf(QStringLiteral("\n\n"));
+    return {text.left(at + 1), text.mid(at + 2)};
+}
+
+const QString kMissing = QStringLiteral("—\t—\tНе рассчитано: не у всех классов есть показатели");
 
 std::vector<QStringList> expectedTable(const Report& r)
 {
@@ -36,33 +53,85 @@ std::vector<QStringList> expectedTable(const Report& r)
     return rows;
 }
 
-TEST(TabSeparated, ThreeClassesFillHeaderHeadingsRowsAndOverall)
+TEST(TabSeparated, ThreeClassesFillHeaderHeadingsRowsOverallAndMeasures)
 {
     const Report r = samples::report(3);
-    EXPECT_EQ(document::tabSeparated(r),
+    EXPECT_EQ(splitFootnote(document::tabSeparated(r)).first,
               headerText(r) + kHeadingRow +
                   QStringLiteral("5а класс\t23\t9\t13\t1\t96\t39\n"
                                  "5б класс\t19\t11\t4\t4\t79\t58\n"
                                  "6а класс\t27\t13\t14\t0\t100\t48\n"
-                                 "Общее\t69\t33\t31\t5\t92\t48\n"));
+                                 "Общее\t69\t33\t31\t5\t92\t48\n") +
+                  measuresText(QStringLiteral("5а класс\t3,52\t52\t\n"
+                                              "5б класс\t3,63\t57\t\n"
+                                              "6а класс\t3,70\t57\t\n"
+                                              "Общее\t3,62\t56\t\n")));
 }
 
 TEST(TabSeparated, OneClassHasNoOverallRow)
 {
     const Report r = samples::report(1);
-    EXPECT_EQ(document::tabSeparated(r),
-              headerText(r) + kHeadingRow + QStringLiteral("5а класс\t23\t9\t13\t1\t96\t39\n"));
+    EXPECT_EQ(splitFootnote(document::tabSeparated(r)).first,
+              headerText(r) + kHeadingRow + QStringLiteral("5а класс\t23\t9\t13\t1\t96\t39\n") +
+                  measuresText(QStringLiteral("5а класс\t3,52\t52\t\n")));
 }
 
 TEST(TabSeparated, FailedReportKeepsWhatTheWindowShows)
 {
+    // Measures only for the class the report finished.
     const Report r = samples::failedReport();
-    EXPECT_EQ(document::tabSeparated(r),
+    EXPECT_EQ(splitFootnote(document::tabSeparated(r)).first,
               headerText(r) + kHeadingRow +
                   QStringLiteral("5а класс\t23\t9\t13\t1\t96\t39\n"
                                  "5б класс\tabc\t\t\t\t\t\n"
                                  "6а класс\t\t\t\t\t\t\n"
-                                 "Общее\t\t\t\t\t\t\n"));
+                                 "Общее\t\t\t\t\t\t\n") +
+                  measuresText(QStringLiteral("5а класс\t3,52\t52\t\n"
+                                              "5б класс\t—\t—\tНе рассчитан\n"
+                                              "6а класс\t—\t—\tНе рассчитан\n"
+                                              "Общее\t") +
+                               kMissing + u'\n'));
+}
+
+TEST(TabSeparated, ClassThatDoesNotAddUpHasNoMeasuresAndNeitherHasTheOverallRow)
+{
+    // 25/5/10/7/3: 92 and 9200 / 25 = 368 → 3,68; 1440 / 25 = 57 r 15 → 58.
+    // 20/2/8/6/4: 68 and 6800 / 20 = 340 → 3,40; 992 / 20 = 49 r 12 → 50.
+    // 25/5/10/8/3: 26 graded or failing of 25 pupils.
+    const Report r = samples::offByOneReport();
+    const QString expected = measuresText(QStringLiteral("5а класс\t3,68\t58\t\n"
+                                                         "6а класс\t3,40\t50\t\n"
+                                                         "7а класс\t—\t—\t")) +
+        QStringLiteral("Сумма оценок и неуспевающих (26) больше числа учащихся (25)\nОбщее\t") +
+        kMissing + u'\n';
+    EXPECT_EQ(splitFootnote(document::tabSeparated(r)).first.right(expected.size()), expected);
+}
+
+TEST(TabSeparated, MeasuresComeFromTheKeptCountsNotFromTheFigures)
+{
+    Report r = samples::report(3);
+    const QString before = splitFootnote(document::tabSeparated(r)).first.section(u'\n', -6);
+    r.classes[0].figures[document::Pupils] = QStringLiteral("99");
+    r.overall->figures[document::Pupils] = QStringLiteral("145");
+    EXPECT_EQ(splitFootnote(document::tabSeparated(r)).first.section(u'\n', -6), before);
+}
+
+TEST(TabSeparated, FootnoteStatesTheFormulasAndTheRounding)
+{
+    const QString footnote = splitFootnote(document::tabSeparated(samples::report(3))).second;
+    for (const char* words :
+         {"Средний балл = (5·n5 + 4·n4 + 3·n3 + 2·n2) / N, до сотых.",
+          "СОУ (степень обученности учащихся) = (100·n5 + 64·n4 + 36·n3 + 16·n2 + 7·nн/а) / N, "
+          "в целых процентах.",
+          "n2 — неуспевающие, они считаются с оценкой 2", "ровно половина — от нуля (вверх)",
+          "«—»: показатель не рассчитан"})
+        EXPECT_TRUE(footnote.contains(QString::fromUtf8(words))) << words;
+    EXPECT_EQ(footnote.count(u'\n'), 1) << "one line";
+    EXPECT_TRUE(footnote.contains(QStringLiteral("N — учащиеся класса, для «Общее» — всех классов "
+                                                 "вместе.")));
+    // One class: no overall row to explain.
+    EXPECT_TRUE(splitFootnote(document::tabSeparated(samples::report(1)))
+                    .second.contains(QStringLiteral("N — учащиеся класса. Округление")));
 }
 
 TEST(TabSeparated, DateInTheUsersLocale)
@@ -70,15 +139,42 @@ TEST(TabSeparated, DateInTheUsersLocale)
     EXPECT_EQ(document::dateText(samples::kDate), QStringLiteral("среда, 5 марта 2025 г."));
 }
 
-TEST(Html, TableHoldsHeadingsAndEveryFigure)
+TEST(Html, TablesHoldHeadingsEveryFigureAndTheMeasures)
 {
     for (int n : {1, 3, 14}) {
         SCOPED_TRACE(n);
         const Report r = samples::report(n);
-        EXPECT_EQ(htmlTable(document::html(r)), expectedTable(r));
+        const auto tables = htmlTables(document::html(r));
+        ASSERT_EQ(tables.size(), 2u);
+        EXPECT_EQ(tables[0], expectedTable(r));
+        std::vector<QStringList> measures = samples::measuresRows(n);
+        measures.insert(measures.begin(), samples::kMeasuresHeadings);
+        EXPECT_EQ(tables[1], measures);
     }
     const Report failed = samples::failedReport();
-    EXPECT_EQ(htmlTable(document::html(failed)), expectedTable(failed));
+    EXPECT_EQ(htmlTables(document::html(failed))[0], expectedTable(failed));
+    EXPECT_EQ(htmlTables(document::html(failed))[1].size(), 5u);
+}
+
+TEST(Html, MeasuresFollowTheTableWithTheirTitleAndFootnote)
+{
+    QTextDocument text;
+    text.setHtml(document::html(samples::offByOneReport()));
+    const QString shown = text.toPlainText();
+    const qsizetype title = shown.indexOf(samples::kMeasuresTitle);
+    const qsizetype footnote = shown.indexOf(QStringLiteral("Средний балл = (5·n5 + 4·n4"));
+    ASSERT_GT(title, shown.indexOf(QStringLiteral("Общее")));
+    EXPECT_GT(footnote, shown.indexOf(QStringLiteral("больше числа учащихся (25)")));
+    EXPECT_GT(footnote, title);
+    EXPECT_EQ(
+        htmlTables(document::html(samples::offByOneReport()))[1],
+        (std::vector<QStringList> {
+            samples::kMeasuresHeadings,
+            {"5а класс", "3,68", "58", ""},
+            {"6а класс", "3,40", "50", ""},
+            {"7а класс", "—", "—", "Сумма оценок и неуспевающих (26) больше числа учащихся (25)"},
+            {"Общее", "—", "—", "Не рассчитано: не у всех классов есть показатели"},
+        }));
 }
 
 // User text typed with markup, an ampersand, tabs and line breaks.
@@ -98,7 +194,9 @@ protected:
 TEST_F(UserText, TabsAndLineBreaksDoNotShiftSpreadsheetCells)
 {
     const QStringList lines = document::tabSeparated(r).split(u'\n');
-    ASSERT_EQ(lines.size(), 3 + 1 + 1 + 4 + 1);  // header, blank, headings, rows, end
+    // Header, blank, headings, rows; blank, title, headings, rows; blank,
+    // footnote, end.
+    ASSERT_EQ(lines.size(), 3 + 1 + 1 + 4 + 1 + 1 + 1 + 4 + 1 + 1 + 1);
     EXPECT_EQ(lines[0].split(u'\t'),
               QStringList({"Отчет по предмету:", "<img src=x> & <b>Алгебра</b> и геометрия"}));
     EXPECT_EQ(lines[1].split(u'\t'), QStringList({"Учитель:", "Иванова И. И.&amp;"}));
@@ -106,6 +204,9 @@ TEST_F(UserText, TabsAndLineBreaksDoNotShiftSpreadsheetCells)
         EXPECT_EQ(lines[i].split(u'\t').size(), 7) << lines[i].toStdString();
     EXPECT_EQ(lines[5].split(u'\t')[0], QStringLiteral("<b>5а</b> &  класс"));
     EXPECT_EQ(lines[6].split(u'\t')[1], QStringLiteral("1 2"));
+    for (int i = 11; i < 16; ++i)
+        EXPECT_EQ(lines[i].split(u'\t').size(), 4) << lines[i].toStdString();
+    EXPECT_EQ(lines[12].split(u'\t')[0], QStringLiteral("<b>5а</b> &  класс"));
 }
 
 TEST_F(UserText, HtmlShowsMarkupAsTyped)
@@ -121,7 +222,10 @@ TEST_F(UserText, HtmlShowsMarkupAsTyped)
     EXPECT_TRUE(shown.contains(QStringLiteral("<img src=x> & <b>Алгебра</b> и геометрия")));
     EXPECT_TRUE(shown.contains(QStringLiteral("Иванова И. И.&amp;")));
     // HTML shows a run of blanks as one.
-    EXPECT_EQ(htmlTable(html)[1][0], QStringLiteral("<b>5а</b> & класс"));
+    const auto tables = htmlTables(html);
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(tables[0][1][0], QStringLiteral("<b>5а</b> & класс"));
+    EXPECT_EQ(tables[1][1][0], QStringLiteral("<b>5а</b> & класс"));
 }
 
 TEST(Clipboard, CarriesBothForms)

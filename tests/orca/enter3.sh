@@ -1,16 +1,8 @@
 # A 3-class report made by keyboard alone: the welcome window, then the
 # data-entry window; ends on the results window. Sourced by a walk, which
-# defines expect (see results.sh).
+# has sourced expect.sh (see results.sh).
 
-# Welcome window: the focus starts on «Далее».
-press "to Выход" Tab
-press "to subject" Tab
-write "subject" "Algebra"
-press "to teacher" Tab
-write "teacher" "Ivanova A.A."
-press "to Далее" Tab
-press "Далее" space
-wait_heard "Количество классов" 10
+. "$here/welcome.sh"
 
 # Data-entry window: the slider has the focus.
 press "slider 2" Right

@@ -4,13 +4,7 @@
 # expectation that Orca's speech misses is a "!!" line in walk.log, and the
 # walk then ends with status 1. See README.
 here=$(dirname "$WALK")
-failures=0
-# expect REGEX: what the last step made Orca say matches.
-expect() {
-    printf '%s\n' "$HEARD" | grep -E -q -- "$1" && return 0
-    note "!! expected /$1/"
-    failures=$((failures + 1))
-}
+. "$here/expect.sh"
 alt_menu() {
     step_start "$1"
     xdotool keydown alt sleep 0.3 keyup alt

@@ -10,17 +10,18 @@
 
 namespace testing_support {
 
-// The cells of an HTML text's tables, row by row, as a word processor reads
-// them.
-inline std::vector<QStringList> htmlTable(const QString& html)
+// The cells of an HTML text's tables, each row by row, as a word processor
+// reads them.
+inline std::vector<std::vector<QStringList>> htmlTables(const QString& html)
 {
     QTextDocument text;
     text.setHtml(html);
-    std::vector<QStringList> rows;
+    std::vector<std::vector<QStringList>> tables;
     for (QTextFrame* frame : text.rootFrame()->childFrames()) {
         auto* table = qobject_cast<QTextTable*>(frame);
         if (!table)
             continue;
+        std::vector<QStringList>& rows = tables.emplace_back();
         for (int r = 0; r < table->rows(); ++r) {
             QStringList row;
             for (int c = 0; c < table->columns(); ++c) {
@@ -32,7 +33,14 @@ inline std::vector<QStringList> htmlTable(const QString& html)
             rows.push_back(row);
         }
     }
-    return rows;
+    return tables;
+}
+
+// The first table: the report's own.
+inline std::vector<QStringList> htmlTable(const QString& html)
+{
+    auto tables = htmlTables(html);
+    return tables.empty() ? std::vector<QStringList> {} : tables.front();
 }
 
 }  // namespace testing_support

@@ -10,6 +10,8 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
+#include <vector>
+
 // The data-entry window, reached as a user does and active, so that the
 // keyboard focus and completion behave as on a desktop.
 class EntryTest : public testing_support::FormsTest {
@@ -43,6 +45,25 @@ public:
         return testing_support::label(Form2, design::slotCaption(slot, field));
     }
     static bool shown(const QWidget* widget) { return !widget->isHidden(); }
+
+    // The controls that Tab visits from `start` until it comes back there.
+    static std::vector<QWidget*> tabRound(QWidget* start)
+    {
+        std::vector<QWidget*> visited;
+        start->setFocus();
+        QApplication::processEvents();
+        for (int step = 0; step < 200; ++step) {
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus)
+                break;
+            visited.push_back(focus);
+            QTest::keyClick(focus, Qt::Key_Tab);
+            QApplication::processEvents();
+            if (QApplication::focusWidget() == start)
+                break;
+        }
+        return visited;
+    }
 
 protected:
     // The count "Добавить" with the track bar at n.

@@ -285,23 +285,13 @@ TEST_F(LayoutTest, ListsOfferTheClassNamesThatTheHiddenLabelsRepeat)
     }
 }
 
-// The names of the controls that Tab visits from ComboBox1 until it comes
+// The names of the controls that Tab visits from `start` until it comes
 // back there.
-std::string tabRound(QWidget* start)
+std::string tabNames(QWidget* start)
 {
     QStringList visited;
-    start->setFocus();
-    QApplication::processEvents();
-    for (int step = 0; step < 200; ++step) {
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus)
-            break;
-        visited << focus->objectName();
-        QTest::keyClick(focus, Qt::Key_Tab);
-        QApplication::processEvents();
-        if (QApplication::focusWidget() == start)
-            break;
-    }
+    for (const QWidget* w : EntryTest::tabRound(start))
+        visited << w->objectName();
     return visited.join(' ').toStdString();
 }
 
@@ -312,7 +302,7 @@ TEST_F(LayoutTest, TabVisitsTheShownControlsSlotBySlot)
     applyClassCount(1);
     reveal(1, 0);
     EXPECT_EQ(
-        tabRound(list(1)),
+        tabNames(list(1)),
         "ComboBox1 Button1 Button2 Edit1 Edit2 Edit3 Edit4 Edit5 Button16 TrackBar1 Button43");
 
     applyClassCount(14);
@@ -327,7 +317,7 @@ TEST_F(LayoutTest, TabVisitsTheShownControlsSlotBySlot)
              << "Button42"
              << "TrackBar1"
              << "Button43";
-    EXPECT_EQ(tabRound(list(1)), expected.join(' ').toStdString());
+    EXPECT_EQ(tabNames(list(1)), expected.join(' ').toStdString());
 }
 
 TEST_F(LayoutTest, ScrollRangeFollowsTheShownControls)

@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
 using namespace testing_support;
@@ -126,16 +128,42 @@ protected:
     {
         const std::vector<QStringList> tsv = tsvCells(clipboardText());
         ASSERT_GE(tsv.size(), 6u);
-        // The header lines, a blank line, the table, the closing line end.
+        // The header lines, a blank line, the table up to the blank line
+        // before the measures, the closing line end.
         EXPECT_EQ(tsv[3], QStringList {QString()});
         EXPECT_EQ(tsv.back(), QStringList {QString()});
-        const std::vector<QStringList> table(tsv.begin() + 4, tsv.end() - 1);
+        const auto end = std::find(tsv.begin() + 4, tsv.end(), QStringList {QString()});
+        const std::vector<QStringList> table(tsv.begin() + 4, end);
         EXPECT_EQ(table.front(), kHeadings);
         EXPECT_EQ(std::vector<QStringList>(table.begin() + 1, table.end()), rows);
         EXPECT_EQ(htmlTable(clipboardHtml()), table);
     }
 
     static QStringList headerLine(std::size_t line) { return tsvCells(clipboardText()).at(line); }
+
+    // The rows of the measures table below the headings, copied from the
+    // results window; both clipboard forms hold the same.
+    static std::vector<QStringList> copiedMeasures()
+    {
+        Form3->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Form3));
+        press(Qt::Key_C);
+        const std::vector<QStringList> tsv = tsvCells(clipboardText());
+        const auto title = std::find(tsv.begin(), tsv.end(),
+                                     QStringList {QStringLiteral("Дополнительные показатели")});
+        if (tsv.end() - title < 2) {
+            ADD_FAILURE() << "no measures table";
+            return {};
+        }
+        const std::vector<QStringList> rows(
+            title + 2, std::find(title + 2, tsv.end(), QStringList {QString()}));
+        const std::vector<std::vector<QStringList>> tables = htmlTables(clipboardHtml());
+        EXPECT_EQ(tables.size(), 2u);
+        if (tables.size() == 2) {
+            EXPECT_EQ(std::vector<QStringList>(tables[1].begin() + 1, tables[1].end()), rows);
+        }
+        return rows;
+    }
 
     // What a context menu request on the widget opens, by mouse at a point or
     // by the Menu key (which the window system hands to the focus widget).
@@ -189,6 +217,70 @@ TEST_F(ExportTest, ReportThatFailedHalfwayIsCopiedAsOnScreen)
                  {"", "abc", "", "", "", "", ""},
                  {"", "", "", "", "", "", ""},
                  {"Общее", "", "", "", "", "", ""}});
+}
+
+// Three classes, the third off by one; its measures and the overall ones are
+// left out, the others worked out by hand: (5·5 + 4·10 + 3·7 + 2·3) / 25 =
+// 3,68 and (500 + 640 + 252 + 48) / 25 = 57,6; (10 + 32 + 18 + 8) / 20 = 3,40
+// and (200 + 512 + 216 + 64) / 20 = 49,6.
+const std::vector<ClassRow> kOneSlip = {{0, {"25", "5", "10", "7", "3"}},
+                                        {3, {"20", "2", "8", "6", "4"}},
+                                        {13, {"25", "5", "10", "8", "3"}}};
+const QStringList kFirstMeasures = {"5а класс", "3,68", "58", ""};
+const QStringList kSecondMeasures = {"6б класс", "3,40", "50", ""};
+const QStringList kNoOverallMeasures = {"Общее", "—", "—",
+                                        "Не рассчитано: не у всех классов есть показатели"};
+
+TEST_F(ExportTest, MeasuresAreTakenFromTheCountsOfTheReportOnScreen)
+{
+    ASSERT_TRUE(make(kOneSlip).isEmpty());
+    const std::vector<QStringList> first = {
+        kFirstMeasures,
+        kSecondMeasures,
+        {"11б класс", "—", "—", "Сумма оценок и неуспевающих (26) больше числа учащихся (25)"},
+        kNoOverallMeasures};
+    EXPECT_EQ(copiedMeasures(), first);
+
+    // Counts corrected after "Далее" change no copy of the report on screen.
+    backToEntry();
+    retype(field(3, report::Field::Graded3), "7");
+    retype(field(1, report::Field::Pupils), "2");
+    app::showWindow(Form3);
+    app::hideWindow(Form2);
+    EXPECT_EQ(copiedMeasures(), first);
+    expectTable({{"5а класс", "25", "15", "7", "3", "88", "60"},
+                 {"6б класс", "20", "10", "6", "4", "80", "50"},
+                 {"11б класс", "25", "15", "8", "3", "88", "60"},
+                 {"Общее", "70", "40", "21", "10", "85", "57"}});
+
+    // The next report takes them. Over all three: (92 + 68 + 92) / 70 = 3,60
+    // and (1440 + 992 + 1440) / 70 = 55,3.
+    backToEntry();
+    retype(field(1, report::Field::Pupils), "25");
+    EXPECT_TRUE(build(3).isEmpty());
+    EXPECT_EQ(copiedMeasures(),
+              (std::vector<QStringList> {kFirstMeasures,
+                                         kSecondMeasures,
+                                         {"11б класс", "3,68", "58", ""},
+                                         {"Общее", "3,60", "55", ""}}));
+}
+
+// A report that stops at a class has measures for the classes before it
+// alone, whatever an earlier report left in the blocks after it.
+TEST_F(ExportTest, ReportThatFailedHalfwayHasMeasuresForTheClassesItFinished)
+{
+    std::vector<ClassRow> rows = kOneSlip;
+    rows[2].fields[3] = QStringLiteral("7");
+    ASSERT_TRUE(make(rows).isEmpty());
+    backToEntry();
+    retype(field(2, report::Field::Pupils), "abc");
+    EXPECT_EQ(build(3), QStringList {"'abc' is not a valid floating point value."});
+    EXPECT_EQ(block(3).name, "11б класс");  // the earlier report's
+    const QStringList notFinished = {"—", "—", "Не рассчитан"};
+    EXPECT_EQ(
+        copiedMeasures(),
+        (std::vector<QStringList> {kFirstMeasures, QStringList {"6б класс"} + notFinished,
+                                   QStringList {"11б класс"} + notFinished, kNoOverallMeasures}));
 }
 
 TEST_F(ExportTest, NothingToExportBeforeAnyReport)

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "counts.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace report {
+
+// The two measures schools ask for beside the rates, failing pupils counted
+// as graded 2 (the report has no count of pupils not graded, so their
+// weight 7 in the degree of learning never applies):
+//   average grade = (5·n5 + 4·n4 + 3·n3 + 2·n2) / N, in hundredths;
+//   degree of learning (СОУ) = (100·n5 + 64·n4 + 36·n3 + 16·n2) / N, in percent.
+// Integers throughout, one division each, a half rounded away from zero.
+struct Measures {
+    std::uint64_t averageHundredths = 0;  // 368 for 3,68
+    std::uint64_t degreePercent = 0;
+};
+
+// None unless the counts add up and there are pupils.
+std::optional<Measures> measures(const Counts& counts);
+
+// Several classes as one, each count summed; none when the pupils together
+// are too many for the measures to stay exact in 64 bits (never with 14
+// classes of kMaxCount).
+std::optional<Counts> pooled(const std::vector<Counts>& classes);
+
+// The average in hundredths as the report writes a number: "3,68" under ",".
+std::string hundredthsText(std::uint64_t hundredths);
+
+// Shown in place of a measure that is not computed.
+inline constexpr const char* kNoMeasure = "—";
+
+// One row of the measures table: the two measures, and the check column,
+// empty when there is nothing to say. UTF-8.
+struct MeasureRow {
+    std::string average;
+    std::string degree;
+    std::string check;
+};
+
+// A class from the five texts kept when the report computed its figures;
+// none when the report stopped before it finished the class.
+MeasureRow classMeasures(const std::optional<CountTexts>& texts);
+
+// All the classes shown, from their counts pooled: "—" when any of them does
+// not read as counts, does not add up or was not finished. A class of no
+// pupils adds nothing.
+MeasureRow overallMeasures(const std::vector<std::optional<CountTexts>>& classes);
+
+}  // namespace report
