@@ -1,5 +1,7 @@
 #include "module.h"
 
+#include "report/numbers.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -29,8 +31,10 @@ QString outputModulePath()
 OutputModule& outputModule()
 {
     static OutputModule* loaded = nullptr;
-    if (loaded)
+    if (loaded) {
+        loaded->useDecimalSeparator(report::decimalSeparator());
         return *loaded;
+    }
     const QString path = outputModulePath();
     const QString shown = QDir::toNativeSeparators(path);
     if (!QFileInfo(path).isFile())
@@ -43,6 +47,7 @@ OutputModule& outputModule()
     loaded = qobject_cast<OutputModule*>(root);
     if (!loaded)
         fail(QStringLiteral("«%1» — не модуль этой версии программы").arg(shown));
+    loaded->useDecimalSeparator(report::decimalSeparator());
     return *loaded;
 }
 

@@ -7,6 +7,7 @@
 #include <QtPlugin>
 
 #include <functional>
+#include <string>
 
 class QPrinter;
 class QWidget;
@@ -31,6 +32,11 @@ public:
 
     // An A4 PDF at path, written whole or not at all. Throws Error.
     virtual void savePdf(const Report& report, const ChartData& chart, const QString& path) = 0;
+
+    // The module has a copy of the number rules of its own, which lays out
+    // the measures: it must read and write numbers with the program's
+    // decimal separator. outputModule() hands it over on every call.
+    virtual void useDecimalSeparator(const std::string& separator) = 0;
 
 protected:
     ~OutputModule() = default;  // the module owns its one instance

@@ -1,6 +1,7 @@
 // The output module's entry: the one object the program finds in it.
 #include "module.h"
 #include "output.h"
+#include "report/numbers.h"
 
 #include <QObject>
 #include <QPrintDialog>
@@ -37,6 +38,11 @@ public:
     void savePdf(const Report& report, const ChartData& chart, const QString& path) override
     {
         document::savePdf(report, chart, path);
+    }
+
+    void useDecimalSeparator(const std::string& separator) override
+    {
+        report::setDecimalSeparator(separator);
     }
 };
 

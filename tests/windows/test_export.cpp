@@ -267,6 +267,30 @@ TEST_F(ExportTest, MeasuresAreTakenFromTheCountsOfTheReportOnScreen)
 
 // A report that stops at a class has measures for the classes before it
 // alone, whatever an earlier report left in the blocks after it.
+// The output module has a copy of the number rules of its own: the printed
+// and saved measures must read with the separator the program uses.
+TEST_F(ExportTest, PrintedAndSavedMeasuresReadAsTheCopiedOnes)
+{
+    ASSERT_TRUE(make(kOneSlip).isEmpty());
+    const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    Answers& answers = answerDialogs();
+    answers.path = [&](const QString&) { return saved; };
+    answers.printer = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    };
+    press(Qt::Key_S);
+    press(Qt::Key_P);
+    for (const QString& path : {saved, printed}) {
+        const QString text = pdfText(path, QStringLiteral("-raw")).simplified();
+        for (const QStringList& row : {kFirstMeasures, kSecondMeasures})
+            EXPECT_TRUE(text.contains(row.mid(0, 3).join(u' ')))
+                << path.toStdString() << ": " << text.toStdString();
+    }
+}
+
 TEST_F(ExportTest, ReportThatFailedHalfwayHasMeasuresForTheClassesItFinished)
 {
     std::vector<ClassRow> rows = kOneSlip;
