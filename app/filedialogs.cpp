@@ -9,15 +9,15 @@ namespace app {
 
 namespace {
 
-QString ask(const FileDialog& spec, const QString& start, QFileDialog::AcceptMode mode)
+QString ask(const FileDialog& asked, const QString& start, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(spec.parent, spec.title, start, spec.filter);
-    dialog.setObjectName(spec.name);
+    QFileDialog dialog(asked.parent, asked.title, start, asked.filter);
+    dialog.setObjectName(asked.name);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                        : QFileDialog::ExistingFile);
-    if (!spec.suffix.isEmpty())
-        dialog.setDefaultSuffix(spec.suffix);
+    if (!asked.suffix.isEmpty())
+        dialog.setDefaultSuffix(asked.suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
