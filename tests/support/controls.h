@@ -4,6 +4,9 @@
 #include "windows/designnames.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QObject>
 #include <QString>
 #include <gtest/gtest.h>
@@ -61,6 +64,16 @@ inline std::array<int, 1 + 2 * app::kFigureCount> overallBlockLabels()
         numbers[2 + 2 * f] = design::overallFigure(figure);
     }
     return numbers;
+}
+
+// What a context menu request on the widget opens, by mouse at a point or
+// by the Menu key (which the window system hands to the focus widget).
+inline QMenu* contextMenu(QWidget* widget, QContextMenuEvent::Reason reason, QPoint at = {})
+{
+    QContextMenuEvent event(reason, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+    QApplication::processEvents();
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
 }  // namespace testing_support

@@ -170,16 +170,6 @@ protected:
         activate(Form1);
     }
 
-    // What a context menu request on the widget opens, by mouse at a point or
-    // by the Menu key.
-    static QMenu* contextMenu(QWidget* widget, QContextMenuEvent::Reason reason, QPoint at = {})
-    {
-        QContextMenuEvent event(reason, at, widget->mapToGlobal(at));
-        QApplication::sendEvent(widget, &event);
-        QApplication::processEvents();
-        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    }
-
     static void clipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
     // Waits, a few seconds at most, until the reader has been told `count`

@@ -165,16 +165,6 @@ protected:
         return rows;
     }
 
-    // What a context menu request on the widget opens, by mouse at a point or
-    // by the Menu key (which the window system hands to the focus widget).
-    static QMenu* contextMenu(QWidget* widget, QContextMenuEvent::Reason reason, QPoint at = {})
-    {
-        QContextMenuEvent event(reason, at, widget->mapToGlobal(at));
-        QApplication::sendEvent(widget, &event);
-        QApplication::processEvents();
-        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    }
-
     QTemporaryDir dir;
 };
 
