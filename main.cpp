@@ -1,6 +1,5 @@
 // Start-up: the arithmetic mode, the application, the five windows in order
 // (windows/windowset), then the message loop.
-#include "app/forms.h"
 #include "app/startup.h"
 #include "report/arith.h"
 #include "windows/windowset.h"
@@ -23,10 +22,6 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     app::configureApplication(application);
 
-    createWindows();
-
-    const int status = app::runMessageLoop(Form1);
-
-    destroyWindows();
-    return status;
+    WindowSet windows;
+    return app::runMessageLoop(&windows.welcome());
 }

@@ -1,9 +1,12 @@
 #include "formbase.h"
 
 #include "controls.h"
-#include "forms.h"
+#include "entrywindow.h"
 #include "navigation.h"
+#include "results.h"
 #include "screenfit.h"
+#include "welcomewindow.h"
+#include "windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,8 +45,8 @@ public:
 
 }  // namespace
 
-FormBase::FormBase(const WindowDesign& design)
-    : scroll_(new ScrollArea(this)), client_(new QWidget), outer_(design.outer),
+FormBase::FormBase(const WindowDesign& design, Windows* windows)
+    : windows_(windows), scroll_(new ScrollArea(this)), client_(new QWidget), outer_(design.outer),
       onClose_(design.onClose)
 {
     setObjectName(design.name);
@@ -103,15 +106,24 @@ void FormBase::buildMenu(Menu menu)
         action->setObjectName(QString::fromLatin1(name));
         connectGuarded(action, &QAction::triggered, this, std::move(handler));
     };
-    item("N1", QStringLiteral("Инструкция"), [] { showWindow(Form4); });
-    item("N2", QStringLiteral("О программе"), [] { showWindow(Form5); });
+    // A window standing alone, outside any set, has the bar but nowhere to go.
+    item("N1", QStringLiteral("Инструкция"), [this] {
+        if (windows_)
+            showWindow(&windows_->instruction());
+    });
+    item("N2", QStringLiteral("О программе"), [this] {
+        if (windows_)
+            showWindow(&windows_->about());
+    });
     if (menu == Menu::HelpAndStart)
         item("N3", QStringLiteral("В начало"), [this] { backToStart(); });
 }
 
 void FormBase::backToStart()
 {
-    showWindow(Form1);
+    if (!windows_)
+        return;
+    showWindow(&windows_->welcome());
     hideWindow(this);
 }
 

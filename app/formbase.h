@@ -10,6 +10,8 @@
 
 namespace app {
 
+class Windows;
+
 // What the close box does to a window. The data-entry and results windows end
 // the program too: the welcome window is hidden while either is up, so no
 // window would be left to go on.
@@ -36,7 +38,9 @@ struct WindowDesign {
 class FormBase : public QMainWindow {
     Q_OBJECT
 public:
-    explicit FormBase(const WindowDesign& design);
+    // A window of the set `windows`, which its menu bar and "В начало" lead
+    // to; a window may stand alone (nullptr), its menu bar then going nowhere.
+    FormBase(const WindowDesign& design, Windows* windows);
 
     // Parent of every control; positions are in unscrolled client pixels.
     QWidget* client() const { return client_; }
@@ -53,6 +57,8 @@ public:
     void readableByFocus(const QString& accessibleName);
 
 protected:
+    Windows& windows() const { return *windows_; }
+
     // "В начало", and the data-entry window's "Назад": the welcome window
     // shown, this one hidden.
     void backToStart();
@@ -67,6 +73,7 @@ private:
     void fitFrame();
     void place(const QMargins& frame);
 
+    Windows* windows_;
     ScrollArea* scroll_;
     QWidget* client_;
     QRect outer_;

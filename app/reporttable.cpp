@@ -1,99 +1,90 @@
 #include "reporttable.h"
 
-#include <array>
-#include <vector>
+#include <utility>
 
 namespace app {
 
 namespace {
 
+QString spoken(report::Figure figure) { return QString::fromUtf8(report::describe(figure).spoken); }
+
 class ReportTableSource : public TableSource {
 public:
-    explicit ReportTableSource(const ResultsWindow& window) : window_(window) { }
+    ReportTableSource(const report::ShownReport& shown, BlockPlace place)
+        : shown_(shown), place_(std::move(place))
+    {
+    }
 
-    // The header as it reads on screen, an empty field left out.
+    // The header as it reads on screen, an empty field left out; then why
+    // the report stopped, which the error box said once and nothing shows.
     QString name() const override
     {
         QString name = QStringLiteral("Отчет по предмету:");
-        if (!window_.subject().isEmpty())
-            name += u' ' + window_.subject() + u'.';
-        if (!window_.teacher().isEmpty())
-            name += QStringLiteral(" Учитель: ") + window_.teacher();
+        const QString subject = QString::fromStdString(shown_.subject());
+        const QString teacher = QString::fromStdString(shown_.teacher());
+        if (!subject.isEmpty())
+            name += u' ' + subject + u'.';
+        if (!teacher.isEmpty())
+            name += QStringLiteral(" Учитель: ") + teacher;
+        if (shown_.report())
+            if (const std::string why = report::stopDescription(*shown_.report()); !why.empty())
+                name += (name.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ")) +
+                    QString::fromStdString(why);
         return name;
     }
 
-    int rowCount() const override { return static_cast<int>(blocks().size()); }
-    int columnCount() const override { return kFigureCount; }
+    int rowCount() const override
+    {
+        return shown_.shownClasses() + (shown_.overallShown() ? 1 : 0);
+    }
+    int columnCount() const override { return report::kFigureCount; }
 
     QString rowHeader(int row) const override
     {
         const int slot = slotOf(row);
         if (slot == kOverall)
             return QStringLiteral("Общее");
-        const QString name = window_.className(slot);
+        const QString name = QString::fromStdString(shown_.block(slot).name);
         return name.isEmpty() ? QStringLiteral("Класс %1").arg(slot) : name;
     }
 
-    QString columnHeader(int column) const override { return figureWords(Figure(column)); }
+    QString columnHeader(int column) const override
+    {
+        return spoken(static_cast<report::Figure>(column));
+    }
 
     QString cell(int row, int column) const override
     {
         const int slot = slotOf(row);
-        const auto figure = static_cast<Figure>(column);
-        const QString value =
-            slot == kOverall ? window_.overall(figure) : window_.figure(slot, figure);
+        const auto figure = static_cast<report::Figure>(column);
+        const report::BlockTexts& block = slot == kOverall ? shown_.overall() : shown_.block(slot);
+        const QString value = QString::fromStdString(block[figure]);
         return QStringLiteral("%1, %2: %3")
-            .arg(rowHeader(row), figureWords(figure),
-                 value.isEmpty() ? QStringLiteral("пусто") : value);
+            .arg(rowHeader(row), spoken(figure), value.isEmpty() ? QStringLiteral("пусто") : value);
     }
 
     QRect place(int row, int column) const override
     {
-        return placeOf(slotOf(row), static_cast<Figure>(column));
+        return place_(slotOf(row), static_cast<report::Figure>(column));
     }
 
-    QRect surroundings(int row, int) const override { return placeOf(slotOf(row), std::nullopt); }
+    QRect surroundings(int row, int) const override { return place_(slotOf(row), std::nullopt); }
 
 private:
     static constexpr int kOverall = 0;
 
-    // The slots shown, then kOverall when the overall block is shown.
-    std::vector<int> blocks() const
-    {
-        std::vector<int> shown;
-        for (int slot = 1; slot <= kSlotCount; ++slot)
-            if (window_.blockShown(slot))
-                shown.push_back(slot);
-        if (window_.overallShown())
-            shown.push_back(kOverall);
-        return shown;
-    }
+    // The shown slots, then «Общее».
+    int slotOf(int row) const { return row < shown_.shownClasses() ? row + 1 : kOverall; }
 
-    int slotOf(int row) const { return blocks().at(static_cast<std::size_t>(row)); }
-
-    QRect placeOf(int slot, std::optional<Figure> figure) const
-    {
-        return slot == kOverall ? window_.overallPlace(figure) : window_.place(slot, figure);
-    }
-
-    const ResultsWindow& window_;
+    const report::ShownReport& shown_;
+    BlockPlace place_;
 };
 
 }  // namespace
 
-QString figureWords(Figure figure)
+std::unique_ptr<TableSource> reportTableSource(const report::ShownReport& shown, BlockPlace place)
 {
-    // "Количество", not "Кол-во": a speech synthesizer does not expand it.
-    static const std::array<QString, kFigureCount> words {
-        QStringLiteral("Количество учащихся"), QStringLiteral("Учащиеся на 4 и 5"),
-        QStringLiteral("Учащиеся на 3"),       QStringLiteral("Неуспевающие"),
-        QStringLiteral("Успеваемость (%)"),    QStringLiteral("Качество (%)")};
-    return words.at(static_cast<std::size_t>(figure));
-}
-
-std::unique_ptr<TableSource> reportTableSource(const ResultsWindow& window)
-{
-    return std::make_unique<ReportTableSource>(window);
+    return std::make_unique<ReportTableSource>(shown, std::move(place));
 }
 
 }  // namespace app

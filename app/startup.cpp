@@ -2,7 +2,6 @@
 
 #include "formbase.h"
 #include "navigation.h"
-#include "report/numbers.h"
 #include "title.h"
 
 #include <QApplication>
@@ -17,8 +16,8 @@ namespace app {
 
 namespace {
 
-// Follows the user's locale: the decimal separator, and Qt's own texts (the
-// fields' context menus, standard buttons) in the user's language.
+// Follows the user's locale with Qt's own texts (the fields' context menus,
+// standard buttons) in the user's language.
 class LocaleWatcher : public QObject {
 public:
     explicit LocaleWatcher(QObject* parent) : QObject(parent) { follow(); }
@@ -34,7 +33,6 @@ protected:
 private:
     void follow()
     {
-        report::setDecimalSeparator(decimalSeparatorOf(QLocale::system()));
         delete qtTexts;  // uninstalls it
         qtTexts = new QTranslator(this);
         if (qtTexts->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -72,13 +70,10 @@ bool displayAvailable(int argc, const char* const* argv, std::string& whyNot)
     return false;
 }
 
-std::string decimalSeparatorOf(const QLocale& locale)
+report::NumberFormat numberFormatOf(const QLocale& locale)
 {
-    const QString point = locale.decimalPoint();
-    if (point.isEmpty())
-        return ".";
-    const int length = point.front().isHighSurrogate() && point.size() > 1 ? 2 : 1;
-    return point.left(length).toStdString();
+    // An empty decimal point gives the format's own default, ".".
+    return report::NumberFormat(locale.decimalPoint().toStdString());
 }
 
 void configureApplication(QApplication& application)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/numbers.h"
+
 #include <QLocale>
 
 #include <string>
@@ -14,11 +16,12 @@ class FormBase;
 // option names one; otherwise the reason to print.
 bool displayAvailable(int argc, const char* const* argv, std::string& whyNot);
 
-// The first character of a locale's decimal point; "." when it has none.
-std::string decimalSeparatorOf(const QLocale& locale);
+// How a locale reads and writes numbers: the first character of its decimal
+// point; "." when it has none.
+report::NumberFormat numberFormatOf(const QLocale& locale);
 
-// Title, icon and desktop entry name, decimal separator and Qt's own
-// translations; the last two follow when the system announces a locale change.
+// Title, icon and desktop entry name, and Qt's own translations, which follow
+// when the system announces a locale change.
 void configureApplication(QApplication& application);
 
 // Shows the main window alone and handles events until the program ends.

@@ -1,6 +1,5 @@
 // The program's own start-up, as main.cpp runs it, ended at the welcome
 // window's first paint.
-#include "app/forms.h"
 #include "app/startup.h"
 #include "first_paint.h"
 #include "report/arith.h"
@@ -11,9 +10,7 @@ int main(int argc, char** argv)
     report::setArithmeticMode();
     QApplication application(argc, argv);
     app::configureApplication(application);
-    createWindows();
-    new bench::QuitAtFirstPaint(Form1);
-    const int status = app::runMessageLoop(Form1);
-    destroyWindows();
-    return status;
+    WindowSet windows;
+    new bench::QuitAtFirstPaint(&windows.welcome());
+    return app::runMessageLoop(&windows.welcome());
 }

@@ -1,13 +1,11 @@
 // The report handler for 1 and 14 classes, in-process, with the two things it
 // is made of timed beside it: the window switch it begins with, and its work
-// floor (the same class figures and overall sums written into plain labels).
-#include "app/forms.h"
+// floor (the same report computed and its texts written into plain labels).
 #include "app/label.h"
 #include "app/navigation.h"
 #include "app/startup.h"
 #include "report/arith.h"
-#include "report/figures.h"
-#include "report/numbers.h"
+#include "report/report.h"
 #include "windows/designnames.h"
 #include "windows/windowset.h"
 
@@ -24,16 +22,20 @@
 
 namespace {
 
+std::unique_ptr<WindowSet> windows;
+
 // Typical counts: pupils, graded 5, graded 4, graded 3, failing.
 const std::array<const char*, 5> kCounts {"25", "5", "10", "7", "3"};
 
 void fillEntryWindow()
 {
     for (int slot = 1; slot <= app::kSlotCount; ++slot) {
-        Form2->findChild<QComboBox*>(design::comboBoxName(design::slotList(slot)))
+        windows->entry()
+            .findChild<QComboBox*>(design::comboBoxName(design::slotList(slot)))
             ->setCurrentIndex(slot - 1);
         for (const report::Field field : report::kFields)
-            Form2->findChild<QLineEdit*>(design::editName(design::slotField(slot, field)))
+            windows->entry()
+                .findChild<QLineEdit*>(design::editName(design::slotField(slot, field)))
                 ->setText(QString::fromLatin1(kCounts[static_cast<int>(field)]));
     }
 }
@@ -41,8 +43,8 @@ void fillEntryWindow()
 // Back to where a teacher presses "Далее": the data-entry window up.
 void backToEntry()
 {
-    app::showWindow(Form2);
-    app::hideWindow(Form3);
+    app::showWindow(&windows->entry());
+    app::hideWindow(&windows->results());
     QApplication::processEvents();
 }
 
@@ -52,8 +54,8 @@ QPushButton* nextButton(int classes)
 {
     static std::array<QPushButton*, app::kSlotCount + 1> buttons {};
     if (!buttons[classes])
-        buttons[classes] =
-            Form2->findChild<QPushButton*>(design::buttonName(design::nextButton(classes)));
+        buttons[classes] = windows->entry().findChild<QPushButton*>(
+            design::buttonName(design::nextButton(classes)));
     return buttons[classes];
 }
 
@@ -90,20 +92,23 @@ void windowSwitch(benchmark::State& state)
         state.PauseTiming();
         backToEntry();
         state.ResumeTiming();
-        app::showWindow(Form3);
-        app::hideWindow(Form2);
+        app::showWindow(&windows->results());
+        app::hideWindow(&windows->entry());
     }
 }
 
-// What the report must do at the least: the class figures of each slot, its
-// name and graded-3 value, and the overall sums and means, written into
-// labels that a plain window holds directly.
+// What the report must do at the least: the report computed from the
+// entries, and its texts written into labels that a plain window holds
+// directly, a title and a label for each figure of each block.
 class Floor {
 public:
-    explicit Floor(int classes) : classes_(classes)
+    explicit Floor(int classes)
     {
+        entries_.classes.assign(
+            static_cast<std::size_t>(classes),
+            {"5а класс", {kCounts[0], kCounts[1], kCounts[2], kCounts[3], kCounts[4]}});
         window_.resize(928, 614);
-        for (int i = 0; i < 7 * classes + 6; ++i)
+        for (int i = 0; i < kPerBlock * (classes + 1); ++i)
             labels_.push_back(new app::Label(&window_, QStringLiteral("L%1").arg(i),
                                              {8 * (i % 100), 20 * (i / 100)}, window_.font()));
         window_.show();
@@ -113,44 +118,41 @@ public:
     // Not inlined, so that callgrind can count it alone (--toggle-collect).
     [[gnu::noinline]] void run()
     {
-        const auto field = [](report::Field f) {
-            return std::string(kCounts[static_cast<int>(f)]);
-        };
-        for (int slot = 0; slot < classes_; ++slot) {
-            const int b = 7 * slot;
-            report::classFigures(field, [this, b](report::Figure figure, const std::string& text) {
-                labels_[b + static_cast<int>(figure)]->setCaption(QString::fromStdString(text));
-            });
-            labels_[b + 6]->setCaption(QStringLiteral("5а класс"));
-        }
-        // The graded-3 value, by the figure's place.
-        for (int slot = 0; slot < classes_; ++slot)
-            labels_[7 * slot + static_cast<int>(report::Figure::Graded3)]->setCaption(
-                QString::fromLatin1(kCounts[3]));
-        if (classes_ < 2)
-            return;
-        const int overall = 7 * classes_;
-        for (const report::Figure figure : report::kFigures) {
-            const int f = static_cast<int>(figure);
-            report::Extended total = 0;
-            for (int slot = 0; slot < classes_; ++slot) {
-                const report::Extended value =
-                    report::parseNumber(labels_[7 * slot + f]->caption().toStdString());
-                total = slot == 0 ? value : report::add(total, value);
-            }
-            const bool rate =
-                figure == report::Figure::Success || figure == report::Figure::Quality;
-            const std::string text =
-                rate ? report::meanRate(total, classes_) : report::formatNumber(total);
-            labels_[overall + f]->setCaption(QString::fromStdString(text));
-        }
+        const report::Report r = report::makeReport(entries_, report::NumberFormat(","));
+        for (std::size_t c = 0; c < r.classes.size(); ++c)
+            write(static_cast<int>(c), r.classes[c].written);
+        if (r.overall)
+            write(static_cast<int>(r.classes.size()), *r.overall);
     }
 
 private:
-    int classes_;
+    static constexpr int kPerBlock = 1 + report::kFigureCount;
+
+    void write(int block, const report::WrittenBlock& written)
+    {
+        if (written.name)
+            labels_[kPerBlock * block]->setCaption(QString::fromStdString(*written.name));
+        for (const report::Figure figure : report::kFigures)
+            if (const auto& value = written[figure])
+                labels_[kPerBlock * block + 1 + static_cast<int>(figure)]->setCaption(
+                    QString::fromStdString(value->text));
+    }
+
+    report::Entries entries_;
     QWidget window_;
     std::vector<app::Label*> labels_;
 };
+
+// The report computed, nothing drawn.
+void computeOnly(benchmark::State& state)
+{
+    report::Entries entries;
+    entries.classes.assign(
+        static_cast<std::size_t>(state.range(0)),
+        {"5а класс", {kCounts[0], kCounts[1], kCounts[2], kCounts[3], kCounts[4]}});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(report::makeReport(entries, report::NumberFormat(",")));
+}
 
 void workFloor(benchmark::State& state)
 {
@@ -163,6 +165,7 @@ BENCHMARK(reportHandler)->Arg(1)->Arg(14)->Unit(benchmark::kMicrosecond)->MinTim
 BENCHMARK(reportBeyondSwitch)->Arg(1)->Arg(14)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(windowSwitch)->Arg(1)->Arg(14)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(workFloor)->Arg(1)->Arg(14)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(computeOnly)->Arg(1)->Arg(14)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 }  // namespace
 
@@ -173,14 +176,14 @@ int main(int argc, char** argv)
     report::setArithmeticMode();
     QApplication application(argc, argv);
     app::configureApplication(application);
-    report::setDecimalSeparator(",");
-    createWindows();
+    windows = std::make_unique<WindowSet>();
+    windows->useNumberFormat(report::NumberFormat(","));
     fillEntryWindow();
     backToEntry();
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    destroyWindows();
+    windows.reset();
     return 0;
 }

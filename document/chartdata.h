@@ -1,8 +1,7 @@
 #pragma once
 
-#include "document.h"
-
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 #include <optional>
@@ -10,8 +9,8 @@
 namespace document {
 
 // What the chart shows: the success and quality rates of the classes whose
-// two rates read as numbers, in table order, and the overall rates that do.
-// Plain data: the program reads it, the output module draws it.
+// two rates the report computed, in table order, and the overall rates it
+// computed. Plain data: the program makes it, the output module draws it.
 struct ChartData {
     QString successName, qualityName;  // the table's headings
     QStringList classes;
@@ -22,10 +21,5 @@ struct ChartData {
     // One class is better read from the table alone.
     bool worthDrawing() const { return classes.size() >= 2; }
 };
-
-// Reads the figures with the report's number rules and the program's decimal
-// separator; so it runs in the program, never in the output module, which
-// has a copy of the number rules but not the separator the program set.
-ChartData chartData(const Report& report);
 
 }  // namespace document

@@ -1,7 +1,5 @@
 #include "document.h"
 
-#include "report/measures.h"
-
 #include <QLocale>
 #include <QMimeData>
 #include <QStringList>
@@ -96,42 +94,15 @@ QString measuresFootnote(const Report& report, bool html)
              n(QStringLiteral("2")), n(na), pupils);
 }
 
-// One row of the measures table: the two measures and the check column.
-struct MeasuresLine {
-    QString name;
-    std::array<QString, 3> cells;
-    bool overall = false;
-};
+QString nameHeading() { return QStringLiteral("Класс"); }
 
-std::optional<report::CountTexts> countTexts(const Row& row)
-{
-    if (!row.counts)
-        return std::nullopt;
-    const Counts& c = *row.counts;
-    return report::CountTexts {c.pupils.toStdString(), c.graded5.toStdString(),
-                               c.graded4.toStdString(), c.graded3.toStdString(),
-                               c.failing.toStdString()};
-}
+// A column's share of the table's width, as HTML gives it.
+QString width(int basisPoints) { return QString::number(basisPoints / 100.0) + u'%'; }
 
-// A row per class, and for the overall block when it is shown: computed from
-// the counts the report kept, whatever the figures show.
-std::vector<MeasuresLine> measuresLines(const Report& report)
+// What follows the stopped report's reason: why cells are empty.
+QString leftOut()
 {
-    const auto line = [](const QString& name, const report::MeasureRow& m, bool overall) {
-        return MeasuresLine {name,
-                             {QString::fromStdString(m.average), QString::fromStdString(m.degree),
-                              QString::fromStdString(m.check)},
-                             overall};
-    };
-    std::vector<MeasuresLine> lines;
-    std::vector<std::optional<report::CountTexts>> classes;
-    for (const Row& row : report.classes) {
-        classes.push_back(countTexts(row));
-        lines.push_back(line(row.name, report::classMeasures(classes.back()), false));
-    }
-    if (report.overall)
-        lines.push_back(line(report.overall->name, report::overallMeasures(classes), true));
-    return lines;
+    return QStringLiteral("Показатели, которые отчет не рассчитал, не приводятся.");
 }
 
 // The measures table below the main one, its first three columns as wide as
@@ -146,22 +117,27 @@ QString measuresHtml(const Report& report)
     out += QStringLiteral("<p style=\"font-size:11pt; font-weight:bold; margin-top:14px; "
                           "margin-bottom:6px;\">%1</p>\n")
                .arg(measuresTitle());
+    // The first three columns as wide as the main table's first three.
+    const int first = report::describe(report::kFigures[0]).widthBasisPoints;
+    const int second = report::describe(report::kFigures[1]).widthBasisPoints;
     out += tableStart();
     out += QStringLiteral("<thead><tr bgcolor=\"#e8e8e8\" style=\"font-size:8.5pt;\">"
-                          "<th align=\"left\" valign=\"middle\" width=\"12%\">%1</th>"
-                          "<th align=\"center\" valign=\"middle\" width=\"14.67%\">%2</th>"
-                          "<th align=\"center\" valign=\"middle\" width=\"14.67%\">%3</th>"
+                          "<th align=\"left\" valign=\"middle\" width=\"%5\">%1</th>"
+                          "<th align=\"center\" valign=\"middle\" width=\"%6\">%2</th>"
+                          "<th align=\"center\" valign=\"middle\" width=\"%7\">%3</th>"
                           "<th align=\"left\" valign=\"middle\">%4</th></tr></thead>\n<tbody>\n")
-               .arg(escaped(report.nameHeading), escaped(headings[0]), escaped(headings[1]),
-                    escaped(headings[2]));
-    for (const MeasuresLine& line : measuresLines(report)) {
-        const QString bold = line.overall ? QStringLiteral("<b>%1</b>") : QStringLiteral("%1");
-        out += rowStart(line.overall);
-        out += QStringLiteral("<td>%1</td>").arg(bold.arg(escaped(line.name)));
+               .arg(escaped(nameHeading()), escaped(headings[0]), escaped(headings[1]),
+                    escaped(headings[2]), width(report::kNameWidthBasisPoints), width(first),
+                    width(second));
+    for (const Row* line : tableRows(report)) {
+        const bool overall = report.overall && line == &*report.overall;
+        const QString bold = overall ? QStringLiteral("<b>%1</b>") : QStringLiteral("%1");
+        out += rowStart(overall);
+        out += QStringLiteral("<td>%1</td>").arg(bold.arg(escaped(line->name)));
         out += QStringLiteral("<td align=\"right\">%1</td><td align=\"right\">%2</td>")
-                   .arg(bold.arg(escaped(line.cells[0])), bold.arg(escaped(line.cells[1])));
+                   .arg(bold.arg(escaped(line->measures[0])), bold.arg(escaped(line->measures[1])));
         out += QStringLiteral("<td style=\"font-size:9pt;\">%1</td></tr>\n")
-                   .arg(escaped(line.cells[2]));
+                   .arg(escaped(line->measures[2]));
     }
     out += QStringLiteral("</tbody></table>\n");
     out += QStringLiteral("<p style=\"font-size:8pt; margin-top:6px;\">%1</p>\n")
@@ -171,12 +147,9 @@ QString measuresHtml(const Report& report)
 
 }  // namespace
 
-QString columnHeading(const QString& caption)
+QString columnHeading(report::Figure figure)
 {
-    QString heading = caption.trimmed();
-    if (heading.endsWith(u':'))
-        heading.chop(1);
-    return heading.trimmed();
+    return QString::fromUtf8(report::describe(figure).heading);
 }
 
 QString title(const Report& report)
@@ -192,21 +165,23 @@ QString tabSeparated(const Report& report)
     QString text;
     for (const auto& [caption, value] : headerLines(report))
         text += tsvLine(caption, std::array {value});
+    if (!report.stopped.isEmpty())
+        text += tsvLine(report.stopped, std::array {leftOut()});
     // A blank line keeps the table a block of its own in a spreadsheet.
     text += u'\n';
     std::array<QString, kFigureCount> headings;
-    for (int i = 0; i < kFigureCount; ++i)
-        headings[i] = columnHeading(report.headings[i]);
-    text += tsvLine(report.nameHeading, headings);
+    for (const report::Figure figure : report::kFigures)
+        headings[static_cast<std::size_t>(figure)] = columnHeading(figure);
+    text += tsvLine(nameHeading(), headings);
     for (const Row* row : tableRows(report))
         text += tsvLine(row->name, row->figures);
     if (report.classes.empty())
         return text;
 
     text += u'\n' + measuresTitle() + u'\n';
-    text += tsvLine(report.nameHeading, measuresHeadings());
-    for (const MeasuresLine& line : measuresLines(report))
-        text += tsvLine(line.name, line.cells);
+    text += tsvLine(nameHeading(), measuresHeadings());
+    for (const Row* row : tableRows(report))
+        text += tsvLine(row->name, row->measures);
     text += u'\n' + measuresFootnote(report, false) + u'\n';
     return text;
 }
@@ -221,15 +196,20 @@ QString html(const Report& report)
     out += QStringLiteral("<p style=\"margin-bottom:10px;\">%1 %2<br>%3 %4</p>\n")
                .arg(escaped(header[1].first), escaped(header[1].second), escaped(header[2].first),
                     escaped(header[2].second));
+    // In bold and in words, not by colour: it must survive a black-and-white print.
+    if (!report.stopped.isEmpty())
+        out += QStringLiteral("<p style=\"margin-bottom:10px;\"><b>%1</b> %2</p>\n")
+                   .arg(escaped(report.stopped), escaped(leftOut()));
 
     // Fixed shares of the width keep every heading word whole.
     out += tableStart();
     out += QStringLiteral("<thead><tr bgcolor=\"#e8e8e8\" style=\"font-size:8.5pt;\">"
-                          "<th align=\"left\" valign=\"middle\" width=\"12%\">%1</th>")
-               .arg(escaped(report.nameHeading));
-    for (const QString& caption : report.headings)
-        out += QStringLiteral("<th align=\"center\" valign=\"middle\" width=\"14.67%\">%1</th>")
-                   .arg(escaped(columnHeading(caption)));
+                          "<th align=\"left\" valign=\"middle\" width=\"%2\">%1</th>")
+               .arg(escaped(nameHeading()), width(report::kNameWidthBasisPoints));
+    for (const report::Figure figure : report::kFigures)
+        out += QStringLiteral("<th align=\"center\" valign=\"middle\" width=\"%2\">%1</th>")
+                   .arg(escaped(columnHeading(figure)),
+                        width(report::describe(figure).widthBasisPoints));
     out += QStringLiteral("</tr></thead>\n<tbody>\n");
 
     for (const Row* row : tableRows(report)) {

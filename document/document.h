@@ -1,5 +1,8 @@
 #pragma once
 
+#include "chartdata.h"
+#include "report/figures.h"
+
 #include <QDate>
 #include <QString>
 
@@ -12,48 +15,36 @@ class QMimeData;
 
 namespace document {
 
-// The six figures of a row, in the order of the results window's blocks.
-enum Column { Pupils, Graded4And5, Graded3, Failing, Success, Quality };
-constexpr int kFigureCount = 6;
+using report::kFigureCount;
 
-// The five counts typed for a class, as they stood when the report computed
-// its figures.
-struct Counts {
-    QString pupils;
-    QString graded5;
-    QString graded4;
-    QString graded3;
-    QString failing;
-};
-
-// One class block, or the overall block, as the results window shows it: each
-// figure is the very text of its label, a number or not.
+// One class block, or the overall block, as the document shows it: every
+// text already written as the report writes numbers.
 struct Row {
     QString name;
-    std::array<QString, kFigureCount> figures;
-    // A class's counts, for the measures; none for a class the report did not
-    // finish, and for the overall block, whose measures pool the classes'.
-    std::optional<Counts> counts {};
+    std::array<QString, kFigureCount> figures;  // by report::Figure
+    // The measures table's cells: the average grade, СОУ, and the check.
+    std::array<QString, 3> measures;
 };
 
-// What the results window shows at one moment; nothing in it is recomputed.
+// A report as a document: what copy, print and PDF show. Made from the
+// report the results window shows (fromreport.h); nothing here computes.
 struct Report {
     QString subject;
     QString teacher;
     QDate date;  // the day the document is made
-    QString nameHeading = QStringLiteral("Класс");
-    // The window's own captions ("Кол-во учащихся:" …), in the order of Column.
-    std::array<QString, kFigureCount> headings;
+    // Why the report stopped, for a report that did; the figures it did not
+    // write are then left out of the rows.
+    QString stopped;
     std::vector<Row> classes;  // the shown class blocks in slot order
     std::optional<Row> overall;
+    ChartData chart;
 
     // Nothing has been computed yet: there is no document to make.
     bool isEmpty() const { return classes.empty() && !overall; }
 };
 
-// A caption used as a column heading: without its trailing colon, which
-// introduces a value beside a caption but not below a heading.
-QString columnHeading(const QString& caption);
+// A figure's column heading (report::kFigureTable).
+QString columnHeading(report::Figure figure);
 
 // "Отчет по предмету: <subject>": the document's heading, and a name for a
 // print job or a PDF's title.

@@ -1,7 +1,5 @@
 #include "module.h"
 
-#include "report/numbers.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -31,10 +29,8 @@ QString outputModulePath()
 OutputModule& outputModule()
 {
     static OutputModule* loaded = nullptr;
-    if (loaded) {
-        loaded->useDecimalSeparator(report::decimalSeparator());
+    if (loaded)
         return *loaded;
-    }
     const QString path = outputModulePath();
     const QString shown = QDir::toNativeSeparators(path);
     if (!QFileInfo(path).isFile())
@@ -47,7 +43,6 @@ OutputModule& outputModule()
     loaded = qobject_cast<OutputModule*>(root);
     if (!loaded)
         fail(QStringLiteral("«%1» — не модуль этой версии программы").arg(shown));
-    loaded->useDecimalSeparator(report::decimalSeparator());
     return *loaded;
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "chartdata.h"
 #include "document.h"
 #include "report/errors.h"
 
 #include <QtPlugin>
 
 #include <functional>
-#include <string>
 
 class QPrinter;
 class QWidget;
@@ -17,13 +15,14 @@ namespace document {
 // Printing, the PDF and the chart: everything of the report that needs Qt
 // Charts or Qt Print Support. It is a module of its own (output.h, chart.h,
 // plugin.cpp), which the program loads the first time the teacher prints or
-// saves, so that start-up never loads those libraries.
+// saves, so that start-up never loads those libraries. It lays out texts
+// the program wrote; it reads and writes no number itself.
 class OutputModule {
 public:
     // A printer for the report (its document name the report's title) is
     // handed to setUp, which may ask the user; printed when setUp agrees.
     // True once printed, false when setUp declined. Throws Error.
-    [[nodiscard]] virtual bool print(const Report& report, const ChartData& chart,
+    [[nodiscard]] virtual bool print(const Report& report,
                                      const std::function<bool(QPrinter&)>& setUp) = 0;
 
     // The print dialog over parent, for the whole report; false when the
@@ -31,12 +30,7 @@ public:
     virtual bool askPrinter(QPrinter& printer, QWidget* parent) = 0;
 
     // An A4 PDF at path, written whole or not at all. Throws Error.
-    virtual void savePdf(const Report& report, const ChartData& chart, const QString& path) = 0;
-
-    // The module has a copy of the number rules of its own, which lays out
-    // the measures: it must read and write numbers with the program's
-    // decimal separator. outputModule() hands it over on every call.
-    virtual void useDecimalSeparator(const std::string& separator) = 0;
+    virtual void savePdf(const Report& report, const QString& path) = 0;
 
 protected:
     ~OutputModule() = default;  // the module owns its one instance

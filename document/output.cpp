@@ -42,8 +42,9 @@ QFont documentFont()
 }
 
 // Paints the pages; false when the device cannot be painted on or finished.
-bool render(const Report& report, const ChartData& chart, QPagedPaintDevice& device)
+bool render(const Report& report, QPagedPaintDevice& device)
 {
+    const ChartData& chart = report.chart;
     QPainter painter;
     if (!painter.begin(&device))
         return false;
@@ -96,13 +97,13 @@ bool render(const Report& report, const ChartData& chart, QPagedPaintDevice& dev
 
 }  // namespace
 
-void print(const Report& report, const ChartData& chart, QPagedPaintDevice& device)
+void print(const Report& report, QPagedPaintDevice& device)
 {
-    if (!render(report, chart, device))
+    if (!render(report, device))
         throw Error("Не удалось напечатать отчет: принтер не принял задание.");
 }
 
-void savePdf(const Report& report, const ChartData& chart, const QString& path)
+void savePdf(const Report& report, const QString& path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -114,7 +115,7 @@ void savePdf(const Report& report, const ChartData& chart, const QString& path)
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         writer.setTitle(title(report));
         writer.setCreator(QCoreApplication::applicationName());
-        painted = render(report, chart, writer);
+        painted = render(report, writer);
     }
     if (!painted)
         throwSaveError(path, QStringLiteral("не удалось записать PDF"));

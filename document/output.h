@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chartdata.h"
+#include "document.h"
 #include "report/errors.h"
 
 class QPagedPaintDevice;
@@ -15,12 +15,12 @@ public:
 };
 
 // The report on pages of the device's size: the header, the table, and the
-// chart (chartData(report)) below it for two classes or more. The same for a
+// chart (report.chart) below it for two classes or more. The same for a
 // printer and a PDF. Throws Error when the device cannot be painted on.
-void print(const Report& report, const ChartData& chart, QPagedPaintDevice& device);
+void print(const Report& report, QPagedPaintDevice& device);
 
 // An A4 PDF at path, written whole or not at all: on failure an earlier file
 // at path is left as it was and Error names the file and the cause.
-void savePdf(const Report& report, const ChartData& chart, const QString& path);
+void savePdf(const Report& report, const QString& path);
 
 }  // namespace document

@@ -1,7 +1,6 @@
 // The output module's entry: the one object the program finds in it.
 #include "module.h"
 #include "output.h"
-#include "report/numbers.h"
 
 #include <QObject>
 #include <QPrintDialog>
@@ -15,14 +14,13 @@ class OutputPlugin : public QObject, public OutputModule {
     Q_INTERFACES(document::OutputModule)
 
 public:
-    bool print(const Report& report, const ChartData& chart,
-               const std::function<bool(QPrinter&)>& setUp) override
+    bool print(const Report& report, const std::function<bool(QPrinter&)>& setUp) override
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(title(report));
         if (!setUp(printer))
             return false;
-        document::print(report, chart, printer);
+        document::print(report, printer);
         return true;
     }
 
@@ -35,14 +33,9 @@ public:
         return dialog.exec() == QDialog::Accepted;
     }
 
-    void savePdf(const Report& report, const ChartData& chart, const QString& path) override
+    void savePdf(const Report& report, const QString& path) override
     {
-        document::savePdf(report, chart, path);
-    }
-
-    void useDecimalSeparator(const std::string& separator) override
-    {
-        report::setDecimalSeparator(separator);
+        document::savePdf(report, path);
     }
 };
 

@@ -12,11 +12,11 @@ namespace {
 
 // One text by the number rules: a whole number >= 0 (NotWhole otherwise), and
 // beyond kMaxCount TooLarge.
-CountsStatus readCount(const std::string& text, std::uint64_t& count)
+CountsStatus readCount(const std::string& text, const NumberFormat& format, std::uint64_t& count)
 {
     Extended value;
     try {
-        value = parseNumber(text);
+        value = parseNumber(text, format);
     } catch (const ConversionError&) {
         return CountsStatus::NotWhole;
     }
@@ -31,7 +31,7 @@ CountsStatus readCount(const std::string& text, std::uint64_t& count)
 
 }  // namespace
 
-CountsReading readCounts(const CountTexts& texts)
+CountsReading readCounts(const CountTexts& texts, const NumberFormat& format)
 {
     CountsReading reading;
     Counts& c = reading.counts;
@@ -44,7 +44,7 @@ CountsReading readCounts(const CountTexts& texts)
     }};
     bool tooLarge = false;
     for (const auto& [text, count] : fields) {
-        const CountsStatus status = readCount(*text, *count);
+        const CountsStatus status = readCount(*text, format, *count);
         if (status == CountsStatus::NotWhole) {
             reading.status = status;
             return reading;
@@ -55,9 +55,9 @@ CountsReading readCounts(const CountTexts& texts)
     return reading;
 }
 
-std::optional<Mismatch> checkCounts(const CountTexts& texts)
+std::optional<Mismatch> checkCounts(const CountTexts& texts, const NumberFormat& format)
 {
-    const CountsReading reading = readCounts(texts);
+    const CountsReading reading = readCounts(texts, format);
     if (reading.status != CountsStatus::Read || reading.counts.addUp())
         return std::nullopt;
     return Mismatch {reading.counts.accounted(), reading.counts.pupils};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numbers.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +15,8 @@ struct CountTexts {
     std::string graded4;
     std::string graded3;
     std::string failing;
+
+    friend bool operator==(const CountTexts&, const CountTexts&) = default;
 };
 
 // The largest count: far beyond any school, and small enough that the sums
@@ -42,10 +46,10 @@ struct CountsReading {
     Counts counts;  // when Read
 };
 
-// The five texts read by the number rules, with the decimal separator of the
-// report: "25,0", "2,5e1", " +25 " and "025" are all 25 under ",", and "-0"
-// and a lone "," are 0.
-CountsReading readCounts(const CountTexts& texts);
+// The five texts read by the number rules in the report's format: "25,0",
+// "2,5e1", " +25 " and "025" are all 25 under ",", and "-0" and a lone ","
+// are 0.
+CountsReading readCounts(const CountTexts& texts, const NumberFormat& format);
 
 // Graded and failing pupils that do not add up to the pupils of a class.
 struct Mismatch {
@@ -55,7 +59,7 @@ struct Mismatch {
 
 // The check made while the counts are typed: a mismatch only when all five
 // texts are counts and they do not add up. Never throws; refuses nothing.
-std::optional<Mismatch> checkCounts(const CountTexts& texts);
+std::optional<Mismatch> checkCounts(const CountTexts& texts, const NumberFormat& format);
 
 // "Сумма оценок и неуспевающих (26) больше числа учащихся (25)", or "меньше";
 // UTF-8.

@@ -1,7 +1,6 @@
 #include "figures.h"
 
 #include "arith.h"
-#include "numbers.h"
 
 namespace report {
 
@@ -9,77 +8,106 @@ namespace {
 
 constexpr Extended kHundred = 100.0f;
 
-Extended parsed(const FieldText& field, Field which) { return parseNumber(field(which)); }
+Extended parsed(const FieldText& field, Field which, const NumberFormat& format)
+{
+    return parseNumber(field(which), format);
+}
+
+FigureValue rate(std::int64_t k, const NumberFormat& format)
+{
+    return {rateText(k, format), static_cast<Extended>(k)};
+}
 
 // (v1 - v5) / v1 * 100. T1 is parsed again after T5, as designed: it gives
 // the same value, and the order T1, T5, T1 is the read order tests pin.
-std::string successRate(const FieldText& field)
+FigureValue successRate(const FieldText& field, const NumberFormat& format)
 {
-    Extended v1 = parsed(field, Field::Pupils);
-    const Extended v5 = parsed(field, Field::Failing);
+    Extended v1 = parsed(field, Field::Pupils, format);
+    const Extended v5 = parsed(field, Field::Failing, format);
     const Extended d = subtract(v1, v5);
-    v1 = parsed(field, Field::Pupils);
+    v1 = parsed(field, Field::Pupils, format);
     const Extended q = divide(d, v1);
     const Extended x = multiply(q, kHundred);
-    return rateText(roundToInt64(x));
+    return rate(roundToInt64(x), format);
 }
 
 // (v2 + v3) * 100 / v1, parsing T2, T3, T1.
-std::string qualityRate(const FieldText& field)
+FigureValue qualityRate(const FieldText& field, const NumberFormat& format)
 {
-    const Extended v2 = parsed(field, Field::Graded5);
-    const Extended v3 = parsed(field, Field::Graded4);
+    const Extended v2 = parsed(field, Field::Graded5, format);
+    const Extended v3 = parsed(field, Field::Graded4, format);
     const Extended s = add(v2, v3);
     const Extended x = multiply(s, kHundred);
-    const Extended v1 = parsed(field, Field::Pupils);
+    const Extended v1 = parsed(field, Field::Pupils, format);
     const Extended q = divide(x, v1);
-    return rateText(roundToInt64(q));
+    return rate(roundToInt64(q), format);
 }
 
 // v2 + v3, unrounded.
-std::string graded4And5(const FieldText& field)
+FigureValue graded4And5(const FieldText& field, const NumberFormat& format)
 {
-    const Extended v2 = parsed(field, Field::Graded5);
-    const Extended v3 = parsed(field, Field::Graded4);
-    return formatNumber(add(v2, v3));
+    const Extended v2 = parsed(field, Field::Graded5, format);
+    const Extended v3 = parsed(field, Field::Graded4, format);
+    const Extended sum = add(v2, v3);
+    return {formatNumber(sum, format), sum};
 }
+
+// A text shown as typed, never parsed for display.
+FigureValue copied(const FieldText& field, Field which) { return {field(which), std::nullopt}; }
 
 }  // namespace
 
-std::string rateText(std::int64_t k)
+std::string rateText(std::int64_t k, const NumberFormat& format)
 {
     // Exact: any int64 fits a 64-bit significand, so k × 100 / 100 is never
     // needed and cannot wrap.
-    return formatNumber(static_cast<Extended>(k));
+    return formatNumber(static_cast<Extended>(k), format);
 }
 
-std::string meanRate(Extended sum, int classes)
+std::int64_t meanRate(Extended sum, int classes)
 {
-    return rateText(roundToInt64(divide(sum, static_cast<Extended>(classes))));
+    return roundToInt64(divide(sum, static_cast<Extended>(classes)));
 }
 
-std::string overallFigure(Figure figure, Extended sum, int classes)
+FigureValue classFigure(Figure figure, const FieldText& field, const NumberFormat& format)
+{
+    switch (figure) {
+    case Figure::Count:
+        return copied(field, Field::Pupils);
+    case Figure::Graded4And5:
+        return graded4And5(field, format);
+    case Figure::Graded3:
+        return copied(field, Field::Graded3);
+    case Figure::Failing:
+        return copied(field, Field::Failing);
+    case Figure::Success:
+        return successRate(field, format);
+    case Figure::Quality:
+        return qualityRate(field, format);
+    }
+    return {};
+}
+
+FigureValue overallFigure(Figure figure, Extended sum, int classes, const NumberFormat& format)
 {
     switch (figure) {
     case Figure::Count:
     case Figure::Graded4And5:
     case Figure::Graded3:
     case Figure::Failing:
-        return formatNumber(sum);
+        return {formatNumber(sum, format), sum};
     case Figure::Success:
     case Figure::Quality:
-        return meanRate(sum, classes);
+        return rate(meanRate(sum, classes), format);
     }
     return {};
 }
 
-void classFigures(const FieldText& field, const FigureSink& write)
+void classFigures(const FieldText& field, const FigureValueSink& write, const NumberFormat& format)
 {
-    write(Figure::Count, field(Field::Pupils));
-    write(Figure::Success, successRate(field));
-    write(Figure::Failing, field(Field::Failing));
-    write(Figure::Quality, qualityRate(field));
-    write(Figure::Graded4And5, graded4And5(field));
+    for (const Figure figure : kClassWriteOrder)
+        if (describe(figure).classStep > 0)
+            write(figure, classFigure(figure, field, format));
 }
 
 }  // namespace report

@@ -22,7 +22,7 @@ std::uint64_t roundedQuotient(std::uint64_t numerator, std::uint64_t denominator
     return remainder >= denominator - remainder ? quotient + 1 : quotient;
 }
 
-MeasureRow noMeasures(std::string check) { return {kNoMeasure, kNoMeasure, std::move(check)}; }
+MeasureRow noMeasures(std::string check) { return {kNoMeasure, kNoMeasure, std::move(check), {}}; }
 
 const char* const kNotWhole = "Не все числа — целые неотрицательные";
 const char* const kTooLarge = "Слишком большие числа";
@@ -39,14 +39,14 @@ bool bounded(const Counts& c)
     return true;
 }
 
-MeasureRow rowFor(const Counts& counts)
+MeasureRow rowFor(const Counts& counts, const NumberFormat& format)
 {
     if (counts.pupils == 0)
         return noMeasures(kNoPupils);
     const auto m = measures(counts);
     if (!m)
         return noMeasures(kTooLarge);
-    return {hundredthsText(m->averageHundredths), std::to_string(m->degreePercent), {}};
+    return {hundredthsText(m->averageHundredths, format), std::to_string(m->degreePercent), {}, m};
 }
 
 }  // namespace
@@ -81,18 +81,18 @@ std::optional<Counts> pooled(const std::vector<Counts>& classes)
     return total;
 }
 
-std::string hundredthsText(std::uint64_t hundredths)
+std::string hundredthsText(std::uint64_t hundredths, const NumberFormat& format)
 {
     const std::uint64_t cents = hundredths % 100;
-    return std::to_string(hundredths / 100) + decimalSeparator() + (cents < 10 ? "0" : "") +
+    return std::to_string(hundredths / 100) + format.decimalSeparator() + (cents < 10 ? "0" : "") +
         std::to_string(cents);
 }
 
-MeasureRow classMeasures(const std::optional<CountTexts>& texts)
+MeasureRow classMeasures(const std::optional<CountTexts>& texts, const NumberFormat& format)
 {
     if (!texts)
         return noMeasures(kNotFinished);
-    const CountsReading reading = readCounts(*texts);
+    const CountsReading reading = readCounts(*texts, format);
     switch (reading.status) {
     case CountsStatus::NotWhole:
         return noMeasures(kNotWhole);
@@ -103,16 +103,17 @@ MeasureRow classMeasures(const std::optional<CountTexts>& texts)
     }
     if (!reading.counts.addUp())
         return noMeasures(mismatchMessage({reading.counts.accounted(), reading.counts.pupils}));
-    return rowFor(reading.counts);
+    return rowFor(reading.counts, format);
 }
 
-MeasureRow overallMeasures(const std::vector<std::optional<CountTexts>>& classes)
+MeasureRow overallMeasures(const std::vector<std::optional<CountTexts>>& classes,
+                           const NumberFormat& format)
 {
     std::vector<Counts> counts;
     for (const auto& texts : classes) {
         if (!texts)
             return noMeasures(kSomeClassesMissing);
-        const CountsReading reading = readCounts(*texts);
+        const CountsReading reading = readCounts(*texts, format);
         if (reading.status != CountsStatus::Read || !reading.counts.addUp())
             return noMeasures(kSomeClassesMissing);
         counts.push_back(reading.counts);
@@ -120,7 +121,7 @@ MeasureRow overallMeasures(const std::vector<std::optional<CountTexts>>& classes
     const auto total = pooled(counts);
     if (!total)
         return noMeasures(kTooLarge);
-    return rowFor(*total);
+    return rowFor(*total, format);
 }
 
 }  // namespace report

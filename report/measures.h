@@ -18,6 +18,8 @@ namespace report {
 struct Measures {
     std::uint64_t averageHundredths = 0;  // 368 for 3,68
     std::uint64_t degreePercent = 0;
+
+    friend bool operator==(const Measures&, const Measures&) = default;
 };
 
 // None unless the counts add up and there are pupils.
@@ -29,7 +31,7 @@ std::optional<Measures> measures(const Counts& counts);
 std::optional<Counts> pooled(const std::vector<Counts>& classes);
 
 // The average in hundredths as the report writes a number: "3,68" under ",".
-std::string hundredthsText(std::uint64_t hundredths);
+std::string hundredthsText(std::uint64_t hundredths, const NumberFormat& format);
 
 // Shown in place of a measure that is not computed.
 inline constexpr const char* kNoMeasure = "—";
@@ -40,15 +42,19 @@ struct MeasureRow {
     std::string average;
     std::string degree;
     std::string check;
+    std::optional<Measures> values {};  // the numbers behind the two, when computed
+
+    friend bool operator==(const MeasureRow&, const MeasureRow&) = default;
 };
 
 // A class from the five texts kept when the report computed its figures;
 // none when the report stopped before it finished the class.
-MeasureRow classMeasures(const std::optional<CountTexts>& texts);
+MeasureRow classMeasures(const std::optional<CountTexts>& texts, const NumberFormat& format);
 
 // All the classes shown, from their counts pooled: "—" when any of them does
 // not read as counts, does not add up or was not finished. A class of no
 // pupils adds nothing.
-MeasureRow overallMeasures(const std::vector<std::optional<CountTexts>>& classes);
+MeasureRow overallMeasures(const std::vector<std::optional<CountTexts>>& classes,
+                           const NumberFormat& format);
 
 }  // namespace report

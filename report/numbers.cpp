@@ -12,8 +12,6 @@ namespace report {
 
 namespace {
 
-std::string separator = ".";
-
 // Powers of ten up to 10^27 are exact in a 64-bit significand.
 constexpr int kExactPowers = 27;
 
@@ -66,19 +64,17 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-void setDecimalSeparator(std::string_view sep)
+NumberFormat::NumberFormat(std::string_view separator)
 {
     // Built by assign(): GCC 12 warns falsely on operator= from a literal.
-    if (sep.empty())
-        separator.assign(1, '.');
-    else
-        separator.assign(sep.substr(0, std::min(sep.size(), utf8Length(sep[0]))));
+    if (!separator.empty())
+        separator_.assign(
+            separator.substr(0, std::min(separator.size(), utf8Length(separator[0]))));
 }
 
-const std::string& decimalSeparator() { return separator; }
-
-Extended parseNumber(std::string_view text)
+Extended parseNumber(std::string_view text, const NumberFormat& format)
 {
+    const std::string& separator = format.decimalSeparator();
     std::size_t pos = 0;
     const auto skipBlanks = [&] {
         while (pos < text.size() && text[pos] == ' ')
@@ -150,8 +146,9 @@ std::int64_t roundToInt64(Extended value)
     return static_cast<std::int64_t>(rounded);
 }
 
-std::string formatNumber(Extended value)
+std::string formatNumber(Extended value, const NumberFormat& format)
 {
+    const std::string& separator = format.decimalSeparator();
     if (std::isnan(value))
         throw InvalidOperationError();
     if (std::isinf(value))

@@ -1,18 +1,20 @@
 #include "Unit1.h"
 
 #include "app/controls.h"
-#include "app/forms.h"
+#include "app/entrywindow.h"
 #include "app/guard.h"
 #include "app/navigation.h"
+#include "app/results.h"
 #include "app/windowmenu.h"
 
 #include <QScrollArea>
 
 using app::Label;
 
-TForm1::TForm1()
+TForm1::TForm1(app::Windows& windows)
     : WelcomeWindow({QStringLiteral("Form1"), QStringLiteral("Программе для создания отчетов"),
-                     QRect(255, 244, 632, 219), app::Menu::Help, app::OnClose::EndProgram})
+                     QRect(255, 244, 632, 219), app::Menu::Help, app::OnClose::EndProgram},
+                    &windows)
 {
     const QFont font = app::designFont(19);
     QWidget* area = client();
@@ -45,12 +47,12 @@ TForm1::TForm1()
     button1->setFocus();
 
     app::connectGuarded(button1, &QPushButton::clicked, this, [this] { moveOn(); });
-    app::connectGuarded(button2, &QPushButton::clicked, this, [] { app::closeWindow(Form1); });
+    app::connectGuarded(button2, &QPushButton::clicked, this, [this] { app::closeWindow(this); });
 
     // The entries a teacher kept lead straight to the data-entry window.
     auto* menu = new app::WindowMenu(this, QStringLiteral("WelcomeMenu"));
     menu->addItem(QStringLiteral("OpenEntries"), QStringLiteral("Открыть данные…"),
-                  QKeySequence::Open, [] { Form2->openEntries(); });
+                  QKeySequence::Open, [this] { this->windows().entry().openEntries(); });
 }
 
 QString TForm1::subject() const { return subject_->text(); }
@@ -65,7 +67,7 @@ void TForm1::enterTexts(const QString& subject, const QString& teacher)
 
 void TForm1::moveOn()
 {
-    app::showWindow(Form2);
-    app::hideWindow(Form1);
-    Form3->setHeader(subject_->text(), teacher_->text());
+    app::showWindow(&windows().entry());
+    app::hideWindow(this);
+    windows().results().setHeader(subject_->text(), teacher_->text());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/welcomewindow.h"
+#include "app/windows.h"
 
 class QLineEdit;
 
@@ -8,7 +9,7 @@ class QLineEdit;
 class TForm1 : public app::WelcomeWindow {
     Q_OBJECT
 public:
-    TForm1();
+    explicit TForm1(app::Windows& windows);
 
     QString subject() const override;
     QString teacher() const override;

@@ -3,19 +3,18 @@
 #include "app/announce.h"
 #include "app/controls.h"
 #include "app/filedialogs.h"
-#include "app/forms.h"
 #include "app/guard.h"
 #include "app/keypress.h"
 #include "app/navigation.h"
 #include "app/paste.h"
+#include "app/results.h"
+#include "app/welcomewindow.h"
 #include "app/windowmenu.h"
 #include "designnames.h"
 #include "document/filename.h"
 #include "entries/file.h"
 #include "entries/table.h"
-#include "report/arith.h"
-#include "report/figures.h"
-#include "report/numbers.h"
+#include "report/report.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,14 +31,10 @@
 #include <algorithm>
 #include <iterator>
 
-using app::Figure;
 using app::Label;
 using report::Field;
 
 namespace {
-
-// What the track bar last reported, as shown beside it.
-QString countText;
 
 // The fourteen slots as designed: each stands on its line (the top of its
 // list), 120 pixels below the one before but slot 13, which was set 16 lower;
@@ -108,24 +103,6 @@ void keepDigits(char16_t& key)
         key = 0;
 }
 
-// The overall block adds up what the results window now shows, each figure
-// parsed again: slot 1's first, each added to the running sum as it is read.
-// The figures are written in the order of app::Figure, each once its sum is
-// known.
-void writeOverall(app::ResultsWindow& results, int classes)
-{
-    for (const Figure figure : report::kFigures) {
-        report::Extended total = 0;
-        for (int slot = 1; slot <= classes; ++slot) {
-            const report::Extended value =
-                report::parseNumber(results.figure(slot, figure).toStdString());
-            total = slot == 1 ? value : report::add(total, value);
-        }
-        results.writeOverall(figure,
-                             QString::fromStdString(report::overallFigure(figure, total, classes)));
-    }
-}
-
 // A slot's fields in the entries' order, which is the fields' own.
 constexpr std::size_t column(Field field) { return static_cast<std::size_t>(field); }
 static_assert(column(Field::Pupils) == entries::Pupils &&
@@ -173,9 +150,10 @@ private:
 
 }  // namespace
 
-TForm2::TForm2()
+TForm2::TForm2(app::Windows& windows)
     : EntryWindow({QStringLiteral("Form2"), QStringLiteral("Заполнение информации о классах"),
-                   QRect(167, 118, 835, 557), app::Menu::HelpAndStart, app::OnClose::EndProgram})
+                   QRect(167, 118, 835, 557), app::Menu::HelpAndStart, app::OnClose::EndProgram},
+                  &windows)
 {
     buildHeader();
     buildSlots();
@@ -231,9 +209,11 @@ void TForm2::buildTrackBar()
 void TForm2::buildSlots()
 {
     slots_.reserve(app::kSlotCount);
+    // The counts mark reads numbers as the report will.
+    const auto format = [this] { return windows().numberFormat(); };
     for (int slot = 1; slot <= app::kSlotCount; ++slot)
-        slots_.emplace_back(client(), slot, kSlots[slot - 1], entryFont(),
-                            scrollArea()->viewport());
+        slots_.emplace_back(client(), slot, kSlots[slot - 1], entryFont(), scrollArea()->viewport(),
+                            format);
 }
 
 void TForm2::buildNavigationPair(int n)
@@ -324,8 +304,7 @@ void TForm2::buildEntriesMenu()
 
 void TForm2::showCount()
 {
-    countText = QString::number(trackBar_->sliderPosition());
-    countDisplay_->setCaption(countText);
+    countDisplay_->setCaption(QString::number(trackBar_->sliderPosition()));
 }
 
 void TForm2::applyClassCount()
@@ -344,41 +323,32 @@ void TForm2::applyClassCount()
 
 void TForm2::showReport(int classes)
 {
-    app::ResultsWindow& results = *Form3;
-    // Windows first: whatever fails below, the results window is on screen.
-    app::showWindow(Form3);
-    app::hideWindow(Form2);
-    results.showBlocks(classes);
+    const report::Report report =
+        report::makeReport(reportEntries(classes), windows().numberFormat());
+    // Windows first: whether or not the report stopped, the results window
+    // is on screen.
+    app::showWindow(&windows().results());
+    app::hideWindow(this);
+    windows().results().showReport(report);
+    report::raiseStop(report);
+}
+
+report::Entries TForm2::reportEntries(int classes) const
+{
+    // The welcome window's fields, which its "Далее" copied into the results
+    // window's header on the way here.
+    report::Entries entries {windows().welcome().subject().toStdString(),
+                             windows().welcome().teacher().toStdString(),
+                             {}};
     for (int slot = 1; slot <= classes; ++slot) {
-        writeClass(results, slot);
-        // As they stand now: a field edited later changes no copy of this
-        // report, and a class whose figures failed has none.
-        results.keepCounts(slot, slotAt(slot).countTexts());
+        report::ClassEntry& entry = entries.classes.emplace_back();
+        // A slot whose list names no class keeps the name its block shows.
+        const int k = slotAt(slot).chosenClass();
+        if (k >= 0 && k < design::kClassNames)
+            entry.name = classNames_[k]->caption().toStdString();
+        entry.counts = slotAt(slot).countTexts();
     }
-    for (int slot = 1; slot <= classes; ++slot)
-        writeGraded3(results, slot);
-    if (classes >= 2)
-        writeOverall(results, classes);
-}
-
-// Five writes, each as soon as its text is known, then the class name when
-// the list names a class; a slot whose list names none keeps its old name.
-void TForm2::writeClass(app::ResultsWindow& results, int slot) const
-{
-    const ClassSlot& entry = slotAt(slot);
-    report::classFigures([&entry](Field field) { return entry.text(field).toStdString(); },
-                         [&results, slot](Figure figure, const std::string& text) {
-                             results.writeFigure(slot, figure, QString::fromStdString(text));
-                         });
-    const int k = entry.chosenClass();
-    if (k >= 0 && k < design::kClassNames)
-        results.writeClassName(slot, classNames_[k]->caption());
-}
-
-// Copied as typed: nothing parses it before the overall block.
-void TForm2::writeGraded3(app::ResultsWindow& results, int slot) const
-{
-    results.writeFigure(slot, Figure::Graded3, slotAt(slot).text(Field::Graded3));
+    return entries;
 }
 
 int TForm2::shownClasses() const
@@ -391,9 +361,7 @@ int TForm2::shownClasses() const
 
 entries::Entries TForm2::screenEntries() const
 {
-    // The welcome window's fields, which its "Далее" copied into the results
-    // window's header on the way here.
-    entries::Entries entries {Form1->subject(), Form1->teacher(), {}};
+    entries::Entries entries {windows().welcome().subject(), windows().welcome().teacher(), {}};
     for (int slot = 1; slot <= shownClasses(); ++slot) {
         entries::ClassEntry& entry = entries.classes.emplace_back();
         entry.classIndex = slotAt(slot).chosenClass();
@@ -460,11 +428,11 @@ void TForm2::openEntries()
     entriesFolder_ = QFileInfo(path).absolutePath();
     // As if typed on the welcome window and taken on by its "Далее", which
     // copies them into the results window's header.
-    Form1->enterTexts(entries.subject, entries.teacher);
-    Form3->setHeader(entries.subject, entries.teacher);
+    windows().welcome().enterTexts(entries.subject, entries.teacher);
+    windows().results().setHeader(entries.subject, entries.teacher);
     const int touched = enterClasses(entries.classes);
     app::showWindow(this);
-    app::hideWindow(Form1);
+    app::hideWindow(&windows().welcome());
     // The fields fill out of the reader's sight, as for a pasted table.
     app::announceAfterFlood(this, QStringLiteral("Данные открыты: ") + QFileInfo(path).fileName(),
                             touched);

@@ -4,21 +4,20 @@
 //
 // How one report travels. The teacher's texts live only in this window's
 // controls, held by its class slots (windows/classslot). "Далее" of class
-// count N runs showReport(N) below: it shows the results window and hides
-// this one; has the results window show the blocks of N classes; then, class
-// by class, hands the slot's typed fields to report::classFigures
-// (report/figures.cpp), which parses them by the number rules
-// (report/numbers.cpp) and writes each figure as soon as it is known through
-// app::ResultsWindow (app/results.h, implemented by TForm3 in
-// windows/Unit3.cpp, whose blocks, windows/resultblock, alone hold the
-// results window's labels), followed by the class name from the hidden label
-// that the list selects, and hands the results window the slot's five texts
-// to keep for the report's measures (report/measures.cpp, drawn by
-// document/); then copies the graded-3 texts; and for two classes or more
-// computes the overall block from the figures the results window now shows,
-// read back through the same interface. Whatever throws ends the
-// handler there and is shown by app::runGuarded (app/guard.cpp); what was
-// written before stays.
+// count N runs showReport(N) below: it gathers the header's texts and each of
+// the first N slots' class and five texts into report::Entries, and
+// report::makeReport (report/report.cpp) computes from them the whole report
+// as one value, report::Report: every figure by the number rules
+// (report/numbers.cpp, report/figures.cpp), in the design's order, with the
+// measures, and where the first error stopped it. Then the results window
+// comes up and this one goes, and the results window is handed the report
+// (app::ResultsWindow::showReport, implemented by TForm3 in
+// windows/Unit3.cpp), keeps it with what it showed before
+// (report::ShownReport) and draws it into its blocks (windows/resultblock).
+// Last, the error that stopped the report, if one did, is thrown again for
+// app::runGuarded (app/guard.cpp) to show. Copy, print and PDF are made from
+// the kept value (document/), as is the screen reader's table
+// (app/reporttable).
 //
 // The entries can also be kept in a file and brought back (entries/): Save
 // reads them off the screen, Open and a pasted table put them on it through
@@ -31,10 +30,11 @@
 
 #include "app/entriesdialogs.h"
 #include "app/entrywindow.h"
-#include "app/results.h"
+#include "app/windows.h"
 #include "classslot.h"
 #include "designnames.h"
 #include "entries/entries.h"
+#include "report/report.h"
 
 #include <array>
 #include <memory>
@@ -47,7 +47,7 @@ class QSlider;
 class TForm2 : public app::EntryWindow {
     Q_OBJECT
 public:
-    TForm2();
+    explicit TForm2(app::Windows& windows);
 
     // The entries kept and brought in: the context menu's items and keys,
     // and Ctrl+V into a field.
@@ -85,8 +85,9 @@ private:
     // The report for the first `classes` slots, fixed by the button pressed,
     // in the steps that the paragraph at the top lists.
     void showReport(int classes);
-    void writeClass(app::ResultsWindow& results, int slot) const;
-    void writeGraded3(app::ResultsWindow& results, int slot) const;
+    // What a report is made from: the header's texts, and for each of the
+    // first `classes` slots the class its list names and the five texts.
+    report::Entries reportEntries(int classes) const;
 
     // The class count the count "Добавить" last applied: the one whose pair
     // shows; 0 before the first.

@@ -7,8 +7,8 @@
 #include "app/reporttable.h"
 #include "app/windowmenu.h"
 #include "designnames.h"
-#include "document/chartdata.h"
 #include "document/filename.h"
+#include "document/fromreport.h"
 #include "document/module.h"
 
 #include <QClipboard>
@@ -25,21 +25,6 @@ using app::Figure;
 using app::Label;
 
 namespace {
-
-constexpr std::size_t at(Figure figure) { return static_cast<std::size_t>(figure); }
-
-// A document's columns are the figures of a block, read by index.
-constexpr bool sameOrder(Figure figure, document::Column column)
-{
-    return static_cast<int>(figure) == static_cast<int>(column);
-}
-static_assert(app::kFigureCount == document::kFigureCount &&
-              sameOrder(Figure::Count, document::Pupils) &&
-              sameOrder(Figure::Graded4And5, document::Graded4And5) &&
-              sameOrder(Figure::Graded3, document::Graded3) &&
-              sameOrder(Figure::Failing, document::Failing) &&
-              sameOrder(Figure::Success, document::Success) &&
-              sameOrder(Figure::Quality, document::Quality));
 
 QFont blockFont() { return app::designFont(16, true); }
 
@@ -61,22 +46,24 @@ constexpr Departures kBlocks[] = {
 // clang-format on
 static_assert(std::size(kBlocks) == app::kSlotCount, "one row for each slot");
 
-// A class block's pairs, from top to bottom, placed from its origin.
+// A class block's pairs, from top to bottom, placed from its origin; the
+// captions' texts are the figures' own (report::kFigureTable).
 ResultBlock::Pair classPair(Figure figure, const Departures& d)
 {
+    const char* caption = report::describe(figure).caption;
     switch (figure) {
     case Figure::Count:
-        return {{0, 24}, 85, {88, 40}, u"Кол-во учащихся:"};
+        return {{0, 24}, 85, {88, 40}, caption};
     case Figure::Graded4And5:
-        return {{0, 72}, d.wrap4And5, {d.left4And5, 88}, u"Учащиеся на 4 и 5:"};
+        return {{0, 72}, d.wrap4And5, {d.left4And5, 88}, caption};
     case Figure::Graded3:
-        return {{0, 120}, 85, {88, 136}, u"Учащиеся на 3:"};
+        return {{0, 120}, 85, {88, 136}, caption};
     case Figure::Failing:
-        return {{0, 168 + d.lower}, 0, {d.leftFailing, 168 + d.lower}, u"Неуспевающие:"};
+        return {{0, 168 + d.lower}, 0, {d.leftFailing, 168 + d.lower}, caption};
     case Figure::Success:
-        return {{0, 200 + d.lower}, 0, {160, 200 + d.lower}, u"Успеваемость (%):"};
+        return {{0, 200 + d.lower}, 0, {160, 200 + d.lower}, caption};
     case Figure::Quality:
-        return {{0, 232 + d.lower}, 0, {120, 232 + d.lower}, u"Качество (%):"};
+        return {{0, 232 + d.lower}, 0, {120, 232 + d.lower}, caption};
     }
     return {};
 }
@@ -84,20 +71,20 @@ ResultBlock::Pair classPair(Figure figure, const Departures& d)
 // The overall block's pairs as they were drawn, from its heading.
 ResultBlock::Pair overallPair(Figure figure)
 {
+    const char* caption = report::describe(figure).overallCaption;
     switch (figure) {
     case Figure::Count:
-        return {{0, 32}, 89, {88, 56}, u"Кол-во учащихся:"};
+        return {{0, 32}, 89, {88, 56}, caption};
     case Figure::Graded4And5:
-        return {{0, 88}, 85, {88, 104}, u"Учащиеся на 4 и 5:"};
+        return {{0, 88}, 85, {88, 104}, caption};
     case Figure::Graded3:
-        return {{0, 136}, 85, {88, 152}, u"Учащиеся на 3:"};
+        return {{0, 136}, 85, {88, 152}, caption};
     case Figure::Failing:
-        return {{0, 184}, 0, {136, 184}, u"Неуспевающие:"};
+        return {{0, 184}, 0, {136, 184}, caption};
     case Figure::Success:
-        // The second letter is a Latin "c", unlike the class blocks' captions.
-        return {{0, 216}, 0, {160, 216}, u"Уcпеваемость (%):"};
+        return {{0, 216}, 0, {160, 216}, caption};
     case Figure::Quality:
-        return {{0, 248}, 0, {120, 248}, u"Качество (%):"};
+        return {{0, 248}, 0, {120, 248}, caption};
     }
     return {};
 }
@@ -134,21 +121,6 @@ ResultBlock::Design overallBlock()
     return block;
 }
 
-document::Row row(const ResultBlock& block)
-{
-    document::Row row {block.title->caption(), {}};
-    for (std::size_t f = 0; f < app::kFigureCount; ++f)
-        row.figures[f] = block.figures[f]->caption();
-    return row;
-}
-
-document::Counts documentCounts(const report::CountTexts& texts)
-{
-    return {QString::fromStdString(texts.pupils), QString::fromStdString(texts.graded5),
-            QString::fromStdString(texts.graded4), QString::fromStdString(texts.graded3),
-            QString::fromStdString(texts.failing)};
-}
-
 // The standard dialogs over the window; the print dialog is the output
 // module's, which is loaded by then.
 class StandardDialogs : public app::ExportDialogs {
@@ -174,9 +146,10 @@ private:
 
 }  // namespace
 
-TForm3::TForm3()
+TForm3::TForm3(app::Windows& windows)
     : ResultsWindow({QStringLiteral("Form3"), QStringLiteral("Результат работы"),
-                     QRect(99, 112, 928, 614), app::Menu::HelpAndStart, app::OnClose::EndProgram}),
+                     QRect(99, 112, 928, 614), app::Menu::HelpAndStart, app::OnClose::EndProgram},
+                    &windows),
       overall_(client(), overallBlock(), blockFont())
 {
     blocks_.reserve(app::kSlotCount);
@@ -185,15 +158,20 @@ TForm3::TForm3()
 
     // Made in the design's order, which is also the painting order (a later
     // label covers an earlier one): a block's title and pairs by their
-    // numbers, but the header after slot 1's, and the graded-3 pairs, numbered
-    // apart, after the blocks of each run of rows.
+    // numbers, but the header after slot 1's, and the pairs numbered apart
+    // (graded 3) after the blocks of each run of rows.
     const auto numbered = [this](int slot) {
         ResultBlock& block = blocks_[slot - 1];
         block.createTitle();
-        for (const Figure figure : design::kBlockMainPairs)
-            block.createPair(figure);
+        for (const Figure figure : design::kBlockPairsByNumber)
+            if (design::inBlockRun(figure))
+                block.createPair(figure);
     };
-    const auto graded3 = [this](int slot) { blocks_[slot - 1].createPair(Figure::Graded3); };
+    const auto graded3 = [this](int slot) {
+        for (const Figure figure : design::kBlockPairsByNumber)
+            if (!design::inBlockRun(figure))
+                blocks_[slot - 1].createPair(figure);
+    };
     numbered(1);
     buildHeader();
     for (int slot = 2; slot <= 12; ++slot)
@@ -210,7 +188,11 @@ TForm3::TForm3()
     // Nothing else here takes the focus: the keys scroll the report itself,
     // which a screen reader gets as a table.
     scrollByKeyboard(QStringLiteral("Отчет"));
-    readerTable_ = new app::AccessibleTable(scrollArea(), app::reportTableSource(*this));
+    readerTable_ = new app::AccessibleTable(
+        scrollArea(),
+        app::reportTableSource(shown_, [this](int slot, std::optional<Figure> figure) {
+            return place(slot, figure);
+        }));
 
     useDialogs(nullptr);
     saveFolder_ = app::documentsFolder();
@@ -258,92 +240,49 @@ void TForm3::buildHeader()
 
 void TForm3::setHeader(const QString& subject, const QString& teacher)
 {
+    shown_.setHeader(subject.toStdString(), teacher.toStdString());
     subject_->setCaption(subject);
     teacher_->setCaption(teacher);
     readerTable_->contentChanged();
 }
 
-QString TForm3::subject() const { return subject_->caption(); }
-
-QString TForm3::teacher() const { return teacher_->caption(); }
-
-void TForm3::showBlocks(int classes)
+void TForm3::showReport(const report::Report& report)
 {
-    // A report shows exactly the blocks it computes, so nothing of a larger
-    // earlier report is left beside it.
-    for (int slot = 1; slot <= app::kSlotCount; ++slot)
-        block(slot).setShown(slot <= classes);
-    overall_.setShown(classes >= 2);
-    counts_.fill(std::nullopt);
+    shown_.show(report);
+    draw();
     updateExportItems();
     // Told once the report has been written.
     readerTable_->contentChanged();
 }
 
-bool TForm3::blockShown(int slot) const { return block(slot).isShown(); }
-
-bool TForm3::overallShown() const { return overall_.isShown(); }
-
-void TForm3::writeFigure(int slot, Figure figure, const QString& text)
+void TForm3::draw()
 {
-    block(slot).figures[at(figure)]->setCaption(text);
+    // A report shows exactly the blocks it computed, so nothing of a larger
+    // earlier report is left beside it.
+    const int classes = shown_.shownClasses();
+    for (int slot = 1; slot <= app::kSlotCount; ++slot) {
+        block(slot).setShown(slot <= classes);
+        if (slot <= classes)
+            block(slot).draw(shown_.block(slot));
+    }
+    overall_.setShown(shown_.overallShown());
+    if (shown_.overallShown())
+        overall_.draw(shown_.overall());
 }
-
-QString TForm3::figure(int slot, Figure figure) const
-{
-    return block(slot).figures[at(figure)]->caption();
-}
-
-void TForm3::writeClassName(int slot, const QString& name) { block(slot).title->setCaption(name); }
-
-QString TForm3::className(int slot) const { return block(slot).title->caption(); }
-
-void TForm3::writeOverall(Figure figure, const QString& text)
-{
-    overall_.figures[at(figure)]->setCaption(text);
-}
-
-QString TForm3::overall(Figure figure) const { return overall_.figures[at(figure)]->caption(); }
 
 QRect TForm3::place(int slot, std::optional<Figure> figure) const
 {
-    return block(slot).place(figure);
-}
-
-QRect TForm3::overallPlace(std::optional<Figure> figure) const { return overall_.place(figure); }
-
-void TForm3::keepCounts(int slot, const report::CountTexts& counts)
-{
-    counts_.at(slot - 1) = counts;
+    return slot == 0 ? overall_.place(figure) : block(slot).place(figure);
 }
 
 document::Report TForm3::report() const
 {
-    document::Report report;
-    report.subject = subject();
-    report.teacher = teacher();
-    report.date = QDate::currentDate();
-    // The class blocks' captions: the overall block's differ by a letter.
-    for (std::size_t f = 0; f < app::kFigureCount; ++f)
-        report.headings[f] = block(1).captions[f]->caption();
-    for (int slot = 1; slot <= app::kSlotCount; ++slot) {
-        if (!blockShown(slot))
-            continue;
-        report.classes.push_back(row(block(slot)));
-        if (const std::optional<report::CountTexts>& counts = counts_[slot - 1])
-            report.classes.back().counts = documentCounts(*counts);
-    }
-    if (overallShown())
-        report.overall = row(overall_);
-    return report;
+    return document::makeDocument(shown_, QDate::currentDate());
 }
 
 void TForm3::updateExportItems()
 {
-    // Whether report() would hold a row, without reading every label.
-    bool enabled = overallShown();
-    for (int slot = 1; slot <= app::kSlotCount && !enabled; ++slot)
-        enabled = blockShown(slot);
+    const bool enabled = shown_.shownClasses() > 0;
     for (QAction* item : exportItems_)
         item->setEnabled(enabled);
 }
@@ -378,7 +317,7 @@ void TForm3::printReport()
         return;
     // Loaded before anything is asked: without it nothing could be printed.
     document::OutputModule& output = document::outputModule();
-    if (!output.print(report, document::chartData(report),
+    if (!output.print(report,
                       [this](QPrinter& printer) { return dialogs_->setUpPrinter(printer); }))
         return;
     app::announce(this, QStringLiteral("Отчет отправлен на печать"));
@@ -394,7 +333,7 @@ void TForm3::saveReport()
     const QString path = dialogs_->pdfPath(QDir(saveFolder_).filePath(name));
     if (path.isEmpty())
         return;
-    output.savePdf(report, document::chartData(report), path);
+    output.savePdf(report, path);
     saveFolder_ = QFileInfo(path).absolutePath();
     app::announce(this, QStringLiteral("PDF сохранен: ") + QFileInfo(path).fileName());
 }

@@ -2,7 +2,9 @@
 
 #include "app/exportdialogs.h"
 #include "app/results.h"
+#include "app/windows.h"
 #include "document/document.h"
+#include "report/shown.h"
 #include "resultblock.h"
 
 #include <array>
@@ -17,33 +19,28 @@ class AccessibleTable;
 }
 
 // The results window: the header, fourteen class blocks and the overall
-// block. It alone knows its labels, which its blocks hold; the other windows
-// write and read a report through app::ResultsWindow.
+// block. It keeps what it shows as a value, report::ShownReport, and draws
+// it; it alone knows its labels, which its blocks hold. Copy, print and PDF
+// and the screen reader's table are made from the kept value.
 class TForm3 : public app::ResultsWindow {
     Q_OBJECT
 public:
-    TForm3();
+    explicit TForm3(app::Windows& windows);
 
     void setHeader(const QString& subject, const QString& teacher) override;
-    QString subject() const override;
-    QString teacher() const override;
+    void showReport(const report::Report& report) override;
 
-    void showBlocks(int classes) override;
-    bool blockShown(int slot) const override;
-    bool overallShown() const override;
+    // What the window shows, as a value.
+    const report::ShownReport& shown() const { return shown_; }
 
-    void writeFigure(int slot, app::Figure figure, const QString& text) override;
-    QString figure(int slot, app::Figure figure) const override;
-    void writeClassName(int slot, const QString& name) override;
-    QString className(int slot) const override;
-    void writeOverall(app::Figure figure, const QString& text) override;
-    QString overall(app::Figure figure) const override;
-    QRect place(int slot, std::optional<app::Figure> figure) const override;
-    QRect overallPlace(std::optional<app::Figure> figure) const override;
-    void keepCounts(int slot, const report::CountTexts& counts) override;
+    // Where a block stands in the client area (slot 1 … 14, or 0 for
+    // «Общее»), or one of its figures with its caption: what a screen
+    // reader's cursor on the figure brings into view.
+    QRect place(int slot, std::optional<app::Figure> figure) const;
 
-    // What the window shows at this moment as a document, nothing recomputed,
-    // with the counts kept for its measures; empty before any report.
+    // What the window shows as a document: a finished report as it stands,
+    // a stopped one with what it wrote and why it stopped; empty before any
+    // report.
     document::Report report() const;
 
     // The report leaves the screen: the context menu's items and their keys.
@@ -62,14 +59,14 @@ protected:
 private:
     const ResultBlock& block(int slot) const { return blocks_.at(slot - 1); }
     void buildHeader();
+    void draw();
     void updateExportItems();
 
+    report::ShownReport shown_;
     app::Label* subject_ = nullptr;
     app::Label* teacher_ = nullptr;
     std::vector<ResultBlock> blocks_;  // slot i at i - 1
     ResultBlock overall_;
-    // The counts of the classes the report on screen finished; slot i at i - 1.
-    std::array<std::optional<report::CountTexts>, app::kSlotCount> counts_ {};
     std::array<QAction*, 3> exportItems_ {};  // copy, print, save
     QMenu* menu_ = nullptr;
     std::unique_ptr<app::ExportDialogs> dialogs_;

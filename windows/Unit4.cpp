@@ -4,9 +4,10 @@
 
 using app::Label;
 
-TForm4::TForm4()
+TForm4::TForm4(app::Windows& windows)
     : FormBase({QStringLiteral("Form4"), QStringLiteral("Инструкция по пользовнию"),
-                QRect(300, 259, 518, 259), app::Menu::None, app::OnClose::Hide})
+                QRect(300, 259, 518, 259), app::Menu::None, app::OnClose::Hide},
+               &windows)
 {
     const QFont font = app::designFont(16, true);
     QWidget* area = client();

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "app/formbase.h"
+#include "app/windows.h"
 
 // The instruction window: three numbered steps, no controls that act.
 class TForm4 : public app::FormBase {
     Q_OBJECT
 public:
-    TForm4();
+    explicit TForm4(app::Windows& windows);
 };

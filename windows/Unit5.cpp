@@ -4,9 +4,10 @@
 
 using app::Label;
 
-TForm5::TForm5()
+TForm5::TForm5(app::Windows& windows)
     : FormBase({QStringLiteral("Form5"), QStringLiteral("Информация об авторе"),
-                QRect(340, 337, 457, 98), app::Menu::None, app::OnClose::Hide})
+                QRect(340, 337, 457, 98), app::Menu::None, app::OnClose::Hide},
+               &windows)
 {
     QWidget* area = client();
     new Label(area, QStringLiteral("Label1"), {8, 8}, app::designFont(16, true),

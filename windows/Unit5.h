@@ -1,10 +1,11 @@
 #pragma once
 
 #include "app/formbase.h"
+#include "app/windows.h"
 
 // The about window: the program's purpose and its author.
 class TForm5 : public app::FormBase {
     Q_OBJECT
 public:
-    TForm5();
+    explicit TForm5(app::Windows& windows);
 };

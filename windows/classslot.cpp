@@ -2,9 +2,9 @@
 
 #include "app/controls.h"
 #include "app/namedlist.h"
-#include "countsmark.h"
 #include "designnames.h"
 #include "entries/entries.h"
+#include "report/report.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -12,6 +12,8 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <utility>
 
 using app::Label;
 using report::Field;
@@ -47,15 +49,6 @@ static_assert(std::size(kCaptions) == report::kFieldCount &&
 // right. A button's name begins with its caption, so that what a sighted
 // helper reads out and what the reader says agree.
 QString slotName(int slot) { return QStringLiteral("Класс %1").arg(slot); }
-
-const std::array<QString, report::kFieldCount>& fieldNames()
-{
-    static const std::array<QString, report::kFieldCount> names {
-        QStringLiteral("количество человек в классе"), QStringLiteral("учащихся на 5"),
-        QStringLiteral("учащихся на 4"), QStringLiteral("учащихся на 3"),
-        QStringLiteral("неуспевающих")};
-    return names;
-}
 
 // A list without the focus hands the mouse wheel to the window, so that
 // scrolling past the slots never changes a chosen class (nor does the wheel
@@ -104,7 +97,7 @@ QComboBox* addClassList(QWidget* area, int slot, const QRect& geometry, const QF
 }  // namespace
 
 ClassSlot::ClassSlot(QWidget* area, int slot, const Design& design, const QFont& font,
-                     QWidget* wheelTo)
+                     QWidget* wheelTo, CountsMark::Format format)
 {
     const int y = design.line;
     list_ = addClassList(area, slot, kList.translated(0, y), font);
@@ -133,10 +126,11 @@ ClassSlot::ClassSlot(QWidget* area, int slot, const Design& design, const QFont&
         const int left = field == Field::Failing ? design.failingLeft : kFieldLefts[j];
         fields_[j] = app::addEdit(area, design::editName(design::slotField(slot, field)),
                                   {QPoint(left, y + kFieldsTop), kField}, font, false);
-        fields_[j]->setAccessibleName(slotName(slot) + QStringLiteral(": ") + fieldNames()[j]);
+        fields_[j]->setAccessibleName(slotName(slot) + QStringLiteral(": ") +
+                                      QString::fromUtf8(report::fieldWords(field)));
     }
     // Counts that do not add up are marked while they are typed.
-    new CountsMark(area, slot, slotName(slot), fields_);
+    new CountsMark(area, slot, slotName(slot), fields_, std::move(format));
 }
 
 void ClassSlot::setChoosable(bool shown) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/label.h"
+#include "countsmark.h"
 #include "report/counts.h"
 #include "report/figures.h"
 
@@ -25,17 +26,19 @@ public:
     // is the top of its list, and everything else is placed from it.
     struct Design {
         int line;
-        int addTop = 32;  // "Добавить", below the line
+        int addTop;  // "Добавить", below the line
         // Wrapping widths of the captions of graded 5, graded 4 and graded 3.
-        std::array<int, 3> wraps {83, 80, 88};
-        int failingLeft = 608;  // the failing count's caption and field
+        std::array<int, 3> wraps;
+        int failingLeft;  // the failing count's caption and field
         // Each caption's text; the usual one where empty.
         std::array<const char16_t*, report::kFieldCount> captions {};
     };
 
     // Slot `slot` (1 … app::kSlotCount) on `area`, all hidden, in `font`; the
-    // mouse wheel over its list while the list has no focus goes to `wheelTo`.
-    ClassSlot(QWidget* area, int slot, const Design& design, const QFont& font, QWidget* wheelTo);
+    // mouse wheel over its list while the list has no focus goes to `wheelTo`;
+    // its counts are checked as `format` reads numbers.
+    ClassSlot(QWidget* area, int slot, const Design& design, const QFont& font, QWidget* wheelTo,
+              CountsMark::Format format);
 
     QComboBox* list() const { return list_; }
     QPushButton* addButton() const { return add_; }

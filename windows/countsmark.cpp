@@ -1,5 +1,7 @@
 #include "countsmark.h"
 
+#include <utility>
+
 #include "app/guard.h"
 
 #include <QEvent>
@@ -91,8 +93,10 @@ QColor warningColour(const QPalette& palette)
     return palette.color(QPalette::Text);
 }
 
-CountsMark::CountsMark(QWidget* area, int slot, const QString& slotName, const CountFields& fields)
-    : QObject(area), area_(area), slot_(slot), slotName_(slotName), fields_(fields)
+CountsMark::CountsMark(QWidget* area, int slot, const QString& slotName, const CountFields& fields,
+                       Format format)
+    : QObject(area), area_(area), slot_(slot), slotName_(slotName), fields_(fields),
+      format_(std::move(format))
 {
     for (QLineEdit* field : fields_)
         app::connectGuarded(field, &QLineEdit::textChanged, this, [this] { update(); });
@@ -105,8 +109,8 @@ bool CountsMark::eventFilter(QObject*, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::LocaleChange:
-        // The program's decimal separator has followed the locale by now:
-        // application-wide filters see an event before the object does.
+        // The number format has followed the locale by now: application-wide
+        // filters see an event before the object does.
         app::runGuarded([this] { update(); });
         break;
     case QEvent::ShowToParent:
@@ -123,7 +127,8 @@ bool CountsMark::eventFilter(QObject*, QEvent* event)
 
 void CountsMark::update()
 {
-    const std::optional<report::Mismatch> mismatch = report::checkCounts(countTexts(fields_));
+    const std::optional<report::Mismatch> mismatch =
+        report::checkCounts(countTexts(fields_), format_());
     const QString words =
         mismatch ? QString::fromStdString(report::mismatchMessage(*mismatch)) : QString();
     for (QLineEdit* field : fields_) {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -25,14 +26,19 @@ report::CountTexts countTexts(const CountFields& fields);
 // and carrying the words as its tooltip and accessible description, and the
 // style's warning icon beside the last field, with the same words. It follows
 // every change of a field's text, typed, pasted or set, and a change of the
-// locale, whose decimal separator decides what reads as whole. It refuses
+// locale, whose decimal separator (in the number format it is handed)
+// decides what reads as whole. It refuses
 // nothing and moves nothing: the frame is drawn inside each field's own
 // border, the icon stands in the free space right of the failing count, and
 // nothing of it takes the focus.
 class CountsMark : public QObject {
 public:
+    // How the counts are read, asked afresh at each check.
+    using Format = std::function<report::NumberFormat()>;
+
     // For slot `slot` on `area`; `slotName` leads the icon's accessible name.
-    CountsMark(QWidget* area, int slot, const QString& slotName, const CountFields& fields);
+    CountsMark(QWidget* area, int slot, const QString& slotName, const CountFields& fields,
+               Format format);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +52,7 @@ private:
     int slot_;
     QString slotName_;
     CountFields fields_;
+    Format format_;
     QLabel* icon_ = nullptr;  // made the first time the slot is marked
 };
 

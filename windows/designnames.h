@@ -51,42 +51,45 @@ inline constexpr int kTeacherCaption = 157;  // "Учитель:"
 inline constexpr int kTeacher = 158;
 
 // Slot i's block: its title (the class name) Label(11i − 10), then caption
-// and figure of count, success, failing, quality and 4-and-5 up to
-// Label(11i); its graded-3 caption and figure, numbered apart, Label(158 + 2i)
-// and Label(159 + 2i). A caption is numbered one below its figure.
+// and figure of each figure numbered in the block's run, up to Label(11i);
+// the others (graded 3) numbered apart, Label(158 + 2i) and Label(159 + 2i).
+// Each figure's numbers are in its row of report::kFigureTable. A caption is
+// numbered one below its figure.
 constexpr int blockTitle(int slot) { return 11 * slot - 10; }
 
 constexpr int blockFigure(int slot, Figure figure)
 {
-    switch (figure) {
-    case Figure::Count:
-        return 11 * slot - 8;
-    case Figure::Success:
-        return 11 * slot - 6;
-    case Figure::Failing:
-        return 11 * slot - 4;
-    case Figure::Quality:
-        return 11 * slot - 2;
-    case Figure::Graded4And5:
-        return 11 * slot;
-    case Figure::Graded3:
-        return 159 + 2 * slot;
-    }
-    return 0;
+    const report::FigureLabels& labels = report::describe(figure).labels;
+    return labels.first + labels.step * (slot - 1);
 }
 
 constexpr int blockCaption(int slot, Figure figure) { return blockFigure(slot, figure) - 1; }
 
+// A figure numbered in its block's run (from the title on), or apart.
+constexpr bool inBlockRun(Figure figure)
+{
+    return blockFigure(2, figure) - blockFigure(1, figure) == blockTitle(2) - blockTitle(1);
+}
+
 // A class block's pairs numbered from its title on, in the order of their
-// numbers; its graded-3 pair is numbered apart.
-inline constexpr Figure kBlockMainPairs[] = {Figure::Count, Figure::Success, Figure::Failing,
-                                             Figure::Quality, Figure::Graded4And5};
-static_assert(std::size(kBlockMainPairs) == app::kFigureCount - 1);
+// numbers; then those numbered apart.
+inline constexpr auto kBlockPairsByNumber = [] {
+    std::array<Figure, app::kFigureCount> pairs {};
+    std::size_t at = 0;
+    for (int number = blockTitle(1); at < pairs.size() && number < 1000; ++number)
+        for (const Figure figure : report::kFigures)
+            if (inBlockRun(figure) && blockFigure(1, figure) == number)
+                pairs[at++] = figure;
+    for (const Figure figure : report::kFigures)
+        if (!inBlockRun(figure))
+            pairs[at++] = figure;
+    return pairs;
+}();
 
 // The overall block: the heading "Общее" Label159, then caption and figure of
-// each figure, in the order of app::Figure, from Label188 on.
+// each figure.
 inline constexpr int kOverallTitle = 159;
-constexpr int overallFigure(Figure figure) { return 189 + 2 * static_cast<int>(figure); }
+constexpr int overallFigure(Figure figure) { return report::describe(figure).labels.overall; }
 constexpr int overallCaption(Figure figure) { return overallFigure(figure) - 1; }
 
 // ---- Object names
@@ -146,23 +149,27 @@ constexpr bool entryNamesUnique()
     return labels.all() && buttons.all() && edits.all();
 }
 
-// Label1 … Label199, each once; a block's main pairs numbered in
-// kBlockMainPairs' order.
+// The header, each block's title and a caption and a figure for each of its
+// figures, the overall block's likewise: Label1 … Label199 with six figures.
+inline constexpr int kResultsLabels = 4 + (app::kSlotCount + 1) * (1 + 2 * app::kFigureCount);
+
+// Label1 … Label(kResultsLabels), each once; a block's run of pairs numbered
+// one after another from its title.
 constexpr bool resultsNamesUnique()
 {
-    Names<199> labels;
+    Names<kResultsLabels> labels;
     for (int slot = 1; slot <= app::kSlotCount; ++slot) {
         labels.add(blockTitle(slot));
         int previous = blockTitle(slot);
-        for (const Figure figure : kBlockMainPairs) {
-            if (blockCaption(slot, figure) != previous + 1)
-                return false;
-            previous = blockFigure(slot, figure);
+        for (const Figure figure : kBlockPairsByNumber) {
+            if (inBlockRun(figure)) {
+                if (blockCaption(slot, figure) != previous + 1)
+                    return false;
+                previous = blockFigure(slot, figure);
+            }
             labels.add(blockCaption(slot, figure));
             labels.add(blockFigure(slot, figure));
         }
-        labels.add(blockCaption(slot, Figure::Graded3));
-        labels.add(blockFigure(slot, Figure::Graded3));
     }
     for (const int number : {kSubjectCaption, kSubject, kTeacherCaption, kTeacher, kOverallTitle})
         labels.add(number);

@@ -30,7 +30,7 @@ void ResultBlock::createPair(Figure figure)
     const Pair& pair = design_.pairs[at(figure)];
     const int number = design_.figureNumbers[at(figure)];
     Label* caption = new Label(area_, design::labelName(number - 1), design_.origin + pair.caption,
-                               font_, QString::fromUtf16(pair.text), pair.wrap);
+                               font_, QString::fromUtf8(pair.text), pair.wrap);
     caption->hide();
     Label* value = new Label(area_, design::labelName(number), design_.origin + pair.figure, font_);
     value->hide();
@@ -62,4 +62,16 @@ QRect ResultBlock::place(std::optional<Figure> figure) const
     for (std::size_t f = 0; f < figures.size(); ++f)
         place |= captions[f]->geometry() | figures[f]->geometry();
     return place;
+}
+
+void ResultBlock::draw(const report::BlockTexts& texts) const
+{
+    const auto write = [](Label* label, const std::string& text) {
+        const QString caption = QString::fromStdString(text);
+        if (label->caption() != caption)
+            label->setCaption(caption);
+    };
+    write(title, texts.name);
+    for (std::size_t f = 0; f < figures.size(); ++f)
+        write(figures[f], texts.figures[f]);
 }

@@ -2,6 +2,7 @@
 
 #include "app/label.h"
 #include "app/results.h"
+#include "report/shown.h"
 
 #include <QFont>
 #include <QPoint>
@@ -25,7 +26,7 @@ public:
         QPoint caption;
         int wrap = 0;
         QPoint figure;
-        const char16_t* text = u"";
+        const char* text = "";  // UTF-8
     };
 
     struct Design {
@@ -50,6 +51,9 @@ public:
     // Where the block stands on the area, or one of its figures with its
     // caption.
     QRect place(std::optional<app::Figure> figure) const;
+
+    // The block's texts drawn: each label whose text differs is rewritten.
+    void draw(const report::BlockTexts& texts) const;
 
     app::Label* title = nullptr;
     std::array<app::Label*, app::kFigureCount> captions {};  // by app::Figure

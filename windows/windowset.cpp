@@ -1,44 +1,35 @@
 #include "windowset.h"
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "app/forms.h"
+#include "app/startup.h"
 
-namespace {
+#include <QCoreApplication>
+#include <QEvent>
 
-// Creates a window hidden and stores it in its reference.
-template <class Form, class Window>
-void create(Window*& reference)
+WindowSet::WindowSet() : format_(app::numberFormatOf(QLocale::system()))
 {
-    reference = new Form;
+    // Before any window: an application's filters see an event before the
+    // object it is sent to, so whatever follows the locale in a window reads
+    // the new format.
+    QCoreApplication::instance()->installEventFilter(this);
+    welcome_ = std::make_unique<TForm1>(*this);
+    entry_ = std::make_unique<TForm2>(*this);
+    results_ = std::make_unique<TForm3>(*this);
+    instruction_ = std::make_unique<TForm4>(*this);
+    about_ = std::make_unique<TForm5>(*this);
 }
 
-template <class Window>
-void destroy(Window*& reference)
+WindowSet::~WindowSet()
 {
-    delete reference;
-    reference = nullptr;
+    about_.reset();
+    instruction_.reset();
+    results_.reset();
+    entry_.reset();
+    welcome_.reset();
 }
 
-}  // namespace
-
-void createWindows()
+bool WindowSet::eventFilter(QObject*, QEvent* event)
 {
-    create<TForm1>(Form1);
-    create<TForm2>(Form2);
-    create<TForm3>(Form3);
-    create<TForm4>(Form4);
-    create<TForm5>(Form5);
-}
-
-void destroyWindows()
-{
-    destroy(Form5);
-    destroy(Form4);
-    destroy(Form3);
-    destroy(Form2);
-    destroy(Form1);
+    if (event->type() == QEvent::LocaleChange)
+        format_ = app::numberFormatOf(QLocale::system());
+    return false;
 }

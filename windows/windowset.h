@@ -1,8 +1,45 @@
 #pragma once
 
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "app/windows.h"
+
+#include <QObject>
+
+#include <memory>
+
 // The five windows as the program, the tests and the benchmarks make them:
-// created hidden in the order Form1 … Form5, each stored in its reference
-// (app/forms.h), and destroyed in the reverse order, each reference set back
-// to nullptr.
-void createWindows();
-void destroyWindows();
+// created hidden in the order welcome, data entry, results, instruction,
+// about, and destroyed in the reverse order. The windows reach one another
+// through the set, and it follows the user's number format: read from the
+// system's locale when the set is made and again whenever the system
+// announces a change of it.
+class WindowSet : public QObject, public app::Windows {
+public:
+    WindowSet();
+    ~WindowSet() override;
+
+    TForm1& welcome() const override { return *welcome_; }
+    TForm2& entry() const override { return *entry_; }
+    TForm3& results() const override { return *results_; }
+    TForm4& instruction() const override { return *instruction_; }
+    TForm5& about() const override { return *about_; }
+
+    report::NumberFormat numberFormat() const override { return format_; }
+    // Numbers read and written this way until the locale next changes.
+    void useNumberFormat(const report::NumberFormat& format) { format_ = format; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    report::NumberFormat format_;
+    std::unique_ptr<TForm1> welcome_;
+    std::unique_ptr<TForm2> entry_;
+    std::unique_ptr<TForm3> results_;
+    std::unique_ptr<TForm4> instruction_;
+    std::unique_ptr<TForm5> about_;
+};

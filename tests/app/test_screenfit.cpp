@@ -54,7 +54,8 @@ std::unique_ptr<app::FormBase> windowAt(const QRect& outer)
 {
     auto form = std::make_unique<app::FormBase>(
         app::WindowDesign {QStringLiteral("FormT"), QStringLiteral("Окно"), outer,
-                           app::Menu::HelpAndStart, app::OnClose::Hide});
+                           app::Menu::HelpAndStart, app::OnClose::Hide},
+        nullptr);
     auto* corner = new QLabel(QStringLiteral("Общее"), form->client());
     corner->move(1100, 700);
     corner->show();

@@ -21,7 +21,8 @@ protected:
                                                                    QStringLiteral("Результат"),
                                                                    {100, 100, 400, 300},
                                                                    app::Menu::Help,
-                                                                   app::OnClose::Hide});
+                                                                   app::OnClose::Hide},
+                                                nullptr);
         for (const QPoint at : {QPoint(0, 0), QPoint(1500, 1200)}) {
             auto* label = new QLabel(QStringLiteral("Общее"), form_->client());
             label->move(at);

@@ -27,24 +27,13 @@ TEST(TitleTest, BaseNameCutAtFirstFullStopRestLowerCase)
 
 TEST(DecimalSeparatorTest, FirstCharacterOfTheLocaleDecimalPoint)
 {
-    EXPECT_EQ(app::decimalSeparatorOf(QLocale(QLocale::Russian, QLocale::Russia)), ",");
-    EXPECT_EQ(app::decimalSeparatorOf(QLocale::c()), ".");
-    EXPECT_EQ(app::decimalSeparatorOf(QLocale(QLocale::English, QLocale::UnitedStates)), ".");
-    EXPECT_EQ(app::decimalSeparatorOf(QLocale(QLocale::German, QLocale::Germany)), ",");
-}
-
-}  // namespace
-
-namespace {
-
-TEST(DecimalSeparatorTest, ReadAgainWhenTheSystemLocaleChanges)
-{
-    const std::string system = app::decimalSeparatorOf(QLocale::system());
-    report::setDecimalSeparator(system == "," ? "." : ",");
-    QWidget widget;
-    QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(&widget, &change);
-    EXPECT_EQ(report::decimalSeparator(), system);
+    const auto separator = [](const QLocale& locale) {
+        return app::numberFormatOf(locale).decimalSeparator();
+    };
+    EXPECT_EQ(separator(QLocale(QLocale::Russian, QLocale::Russia)), ",");
+    EXPECT_EQ(separator(QLocale::c()), ".");
+    EXPECT_EQ(separator(QLocale(QLocale::English, QLocale::UnitedStates)), ".");
+    EXPECT_EQ(separator(QLocale(QLocale::German, QLocale::Germany)), ",");
 }
 
 }  // namespace

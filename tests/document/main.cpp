@@ -1,7 +1,6 @@
 // main() of the document tests: offscreen unless told otherwise, a Russian
 // locale with its decimal comma, as a teacher's desktop has.
 #include "report/arith.h"
-#include "report/numbers.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -14,7 +13,6 @@ int main(int argc, char** argv)
     report::setArithmeticMode();
     QApplication application(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    report::setDecimalSeparator(",");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

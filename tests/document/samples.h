@@ -1,6 +1,10 @@
 #pragma once
 
 #include "document/document.h"
+#include "document/fromreport.h"
+#include "report/arith.h"
+#include "report/report.h"
+#include "report/shown.h"
 #include "support/printing.h"
 
 #include <QStringList>
@@ -10,62 +14,63 @@
 // Reports as the results window would give them after a teacher's work.
 namespace samples {
 
-inline const std::array<QString, document::kFigureCount> kCaptions = {
-    QStringLiteral("Кол-во учащихся:"),  QStringLiteral("Учащиеся на 4 и 5:"),
-    QStringLiteral("Учащиеся на 3:"),    QStringLiteral("Неуспевающие:"),
-    QStringLiteral("Успеваемость (%):"), QStringLiteral("Качество (%):")};
+// Fourteen classes with figures worked out by hand by the report's rules, and
+// the counts typed for them: pupils, graded 5, 4, 3, failing.
+struct Sample {
+    QString name;
+    std::array<QString, document::kFigureCount> figures;
+    report::CountTexts counts;
+};
 
-// Fourteen classes with figures worked out by the report's rules, and the
-// counts typed for them: pupils, graded 5, 4, 3, failing.
-inline const std::array<document::Row, 14> kClasses = {{
+inline const std::array<Sample, 14> kClasses = {{
     {QStringLiteral("5а класс"),
      {"23", "9", "13", "1", "96", "39"},
-     document::Counts {"23", "4", "5", "13", "1"}},
+     report::CountTexts {"23", "4", "5", "13", "1"}},
     {QStringLiteral("5б класс"),
      {"19", "11", "4", "4", "79", "58"},
-     document::Counts {"19", "5", "6", "4", "4"}},
+     report::CountTexts {"19", "5", "6", "4", "4"}},
     {QStringLiteral("6а класс"),
      {"27", "13", "14", "0", "100", "48"},
-     document::Counts {"27", "6", "7", "14", "0"}},
+     report::CountTexts {"27", "6", "7", "14", "0"}},
     {QStringLiteral("6б класс"),
      {"18", "15", "3", "0", "100", "83"},
-     document::Counts {"18", "7", "8", "3", "0"}},
+     report::CountTexts {"18", "7", "8", "3", "0"}},
     {QStringLiteral("7а класс"),
      {"19", "14", "4", "1", "95", "74"},
-     document::Counts {"19", "6", "8", "4", "1"}},
+     report::CountTexts {"19", "6", "8", "4", "1"}},
     {QStringLiteral("7б класс"),
      {"24", "13", "11", "0", "100", "54"},
-     document::Counts {"24", "5", "8", "11", "0"}},
+     report::CountTexts {"24", "5", "8", "11", "0"}},
     {QStringLiteral("8а класс"),
      {"21", "12", "5", "4", "81", "57"},
-     document::Counts {"21", "4", "8", "5", "4"}},
+     report::CountTexts {"21", "4", "8", "5", "4"}},
     {QStringLiteral("8б класс"),
      {"18", "14", "3", "1", "94", "78"},
-     document::Counts {"18", "6", "8", "3", "1"}},
+     report::CountTexts {"18", "6", "8", "3", "1"}},
     {QStringLiteral("9а класс"),
      {"31", "14", "16", "1", "97", "45"},
-     document::Counts {"31", "5", "9", "16", "1"}},
+     report::CountTexts {"31", "5", "9", "16", "1"}},
     {QStringLiteral("9б класс"),
      {"20", "10", "6", "4", "80", "50"},
-     document::Counts {"20", "3", "7", "6", "4"}},
+     report::CountTexts {"20", "3", "7", "6", "4"}},
     {QStringLiteral("10а класс"),
      {"26", "9", "16", "1", "96", "35"},
-     document::Counts {"26", "2", "7", "16", "1"}},
+     report::CountTexts {"26", "2", "7", "16", "1"}},
     {QStringLiteral("10б класс"),
      {"23", "11", "12", "0", "100", "48"},
-     document::Counts {"23", "4", "7", "12", "0"}},
+     report::CountTexts {"23", "4", "7", "12", "0"}},
     {QStringLiteral("11а класс"),
      {"27", "13", "14", "0", "100", "48"},
-     document::Counts {"27", "6", "7", "14", "0"}},
+     report::CountTexts {"27", "6", "7", "14", "0"}},
     {QStringLiteral("11б класс"),
      {"25", "14", "7", "4", "84", "56"},
-     document::Counts {"25", "5", "9", "7", "4"}},
+     report::CountTexts {"25", "5", "9", "7", "4"}},
 }};
 
-inline const document::Row kOverall3 = {QStringLiteral("Общее"),
-                                        {"69", "33", "31", "5", "92", "48"}};
-inline const document::Row kOverall14 = {QStringLiteral("Общее"),
-                                         {"321", "172", "128", "21", "93", "55"}};
+inline const std::array<QString, document::kFigureCount> kOverall3 = {"69", "33", "31",
+                                                                      "5",  "92", "48"};
+inline const std::array<QString, document::kFigureCount> kOverall14 = {"321", "172", "128",
+                                                                       "21",  "93",  "55"};
 
 // The measures of the fourteen classes, worked out from their counts. For
 // 5а: 4·5 + 5·4 + 13·3 + 1·2 = 81, 8100 / 23 = 352 r 4 → 3,52;
@@ -101,52 +106,51 @@ inline const QStringList kMeasuresHeadings = {
 
 inline const QDate kDate(2025, 3, 5);
 
-// The first n classes, with the overall block for two or more.
-inline document::Report report(int n)
+inline report::ClassEntry entry(const Sample& sample)
 {
-    document::Report r;
-    r.subject = QStringLiteral("Алгебра");
-    r.teacher = QStringLiteral("Иванова И. И.");
-    r.date = kDate;
-    r.headings = kCaptions;
-    r.classes.assign(kClasses.begin(), kClasses.begin() + n);
-    if (n == 3)
-        r.overall = kOverall3;
-    else if (n == 14)
-        r.overall = kOverall14;
-    return r;
+    return {sample.name.toStdString(), sample.counts};
 }
 
-// Three classes, the second stopped at a count that is no number: its other
-// figures and everything after it still empty, as in a first report.
+// The document of what a results window shows once these reports were made
+// one after another, as a teacher makes them.
+inline document::Report shownAfter(const std::vector<std::vector<report::ClassEntry>>& reports)
+{
+    report::setArithmeticMode();
+    report::ShownReport shown;
+    shown.setHeader("Алгебра", "Иванова И. И.");
+    for (const auto& classes : reports)
+        shown.show(
+            report::makeReport({"Алгебра", "Иванова И. И.", classes}, report::NumberFormat(",")));
+    return document::makeDocument(shown, kDate);
+}
+
+inline std::vector<report::ClassEntry> firstClasses(int n)
+{
+    std::vector<report::ClassEntry> classes;
+    for (int i = 0; i < n; ++i)
+        classes.push_back(entry(kClasses[static_cast<std::size_t>(i)]));
+    return classes;
+}
+
+// The first n classes, with the overall block for two or more.
+inline document::Report report(int n) { return shownAfter({firstClasses(n)}); }
+
+// Three classes, the second stopped at a count that is no number, made over
+// a finished report of the same classes: the document has the first class,
+// the second's count, and nothing of what the earlier report left on screen.
 inline document::Report failedReport()
 {
-    document::Report r = report(3);
-    r.classes[1].figures = {"abc", "", "", "", "", ""};
-    r.classes[1].counts.reset();
-    r.classes[2].figures = {};
-    r.classes[2].counts.reset();
-    r.overall = document::Row {QStringLiteral("Общее"), {}};
-    return r;
+    std::vector<report::ClassEntry> stopped = firstClasses(3);
+    stopped[1].counts.pupils = "abc";
+    return shownAfter({firstClasses(3), stopped});
 }
 
 // Three classes, the last with one pupil too many: 5 + 10 + 8 + 3 = 26 of 25.
 inline document::Report offByOneReport()
 {
-    document::Report r = report(0);
-    r.classes = {
-        {QStringLiteral("5а класс"),
-         {"25", "15", "7", "3", "88", "60"},
-         document::Counts {"25", "5", "10", "7", "3"}},
-        {QStringLiteral("6а класс"),
-         {"20", "10", "6", "4", "80", "50"},
-         document::Counts {"20", "2", "8", "6", "4"}},
-        {QStringLiteral("7а класс"),
-         {"25", "15", "8", "3", "88", "60"},
-         document::Counts {"25", "5", "10", "8", "3"}},
-    };
-    r.overall = document::Row {QStringLiteral("Общее"), {"70", "40", "21", "10", "85", "57"}};
-    return r;
+    return shownAfter({{{"5а класс", {"25", "5", "10", "7", "3"}},
+                        {"6а класс", {"20", "2", "8", "6", "4"}},
+                        {"7а класс", {"25", "5", "10", "8", "3"}}}});
 }
 
 // The rows of the measures table the first n classes of report(n) give.

@@ -1,4 +1,4 @@
-// The chart: built from the table's own figures, numbers only, user text
+// The chart: built from the numbers behind the table's rates, user text
 // shown as typed.
 #include "document/chart.h"
 #include "samples.h"
@@ -49,15 +49,18 @@ struct LaidOut {
     QChart* chart;
 };
 
+constexpr std::size_t kSuccess = static_cast<std::size_t>(report::Figure::Success);
+constexpr std::size_t kQuality = static_cast<std::size_t>(report::Figure::Quality);
+
 TEST(ChartData, AreTheTablesFigures)
 {
     const auto r = samples::report(14);
-    const ChartData data = document::chartData(r);
+    const ChartData& data = r.chart;
     ASSERT_EQ(data.classes.size(), 14);
     for (int i = 0; i < 14; ++i) {
         EXPECT_EQ(data.classes[i], r.classes[i].name);
-        EXPECT_EQ(data.success[i], r.classes[i].figures[document::Success].toDouble());
-        EXPECT_EQ(data.quality[i], r.classes[i].figures[document::Quality].toDouble());
+        EXPECT_EQ(data.success[i], r.classes[i].figures[kSuccess].toDouble());
+        EXPECT_EQ(data.quality[i], r.classes[i].figures[kQuality].toDouble());
     }
     EXPECT_EQ(data.overallSuccess, 93);
     EXPECT_EQ(data.overallQuality, 55);
@@ -68,7 +71,7 @@ TEST(ChartData, AreTheTablesFigures)
 
 TEST(ChartData, ChartShowsThem)
 {
-    const ChartData data = document::chartData(samples::report(3));
+    const ChartData data = samples::report(3).chart;
     const auto chart = document::makeChart(data);
 
     auto* bars = qobject_cast<QHorizontalBarSeries*>(chart->series().value(0));
@@ -93,37 +96,22 @@ TEST(ChartData, ChartShowsThem)
     }
 }
 
-TEST(ChartData, OnlyNumbersWithTheDecimalSeparator)
+// A rate is placed by the number the report computed, which its text shows
+// whatever the separator; one beyond what the chart can place is left out.
+TEST(ChartData, RatesAreTheReportsOwnNumbers)
 {
-    struct Case {
-        const char* text;
-        std::optional<qreal> value;
-    };
-    const Case cases[] = {
-        {"88", 88},   {"87,5", 87.5}, {" 7 ", 7}, {"-3", -3},     {"1e2", 100},
-        {"87.5", {}}, {"abc", {}},    {"", {}},   {"1e5000", {}}, {"1e400", {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        auto r = samples::report(3);
-        r.classes[1].figures[document::Success] = QString::fromUtf8(c.text);
-        r.overall->figures[document::Quality] = QString::fromUtf8(c.text);
-        const ChartData data = document::chartData(r);
-        EXPECT_EQ(data.overallQuality, c.value);
-        if (c.value) {
-            ASSERT_EQ(data.classes.size(), 3);
-            EXPECT_EQ(data.success[1], *c.value);
-        } else {
-            EXPECT_EQ(data.classes, QStringList({"5а класс", "6а класс"}));
-            EXPECT_EQ(data.success, QList<qreal>({96, 100}));
-            EXPECT_EQ(data.quality, QList<qreal>({39, 48}));
-        }
-    }
+    std::vector<report::ClassEntry> classes = samples::firstClasses(3);
+    classes[1].counts = {"8", "1,5", "1,5", "4", "1"};    // quality 3 × 100 / 8 = 37,5 → 38
+    classes[2].counts = {"1e-4000", "0", "0", "0", "0"};  // 100 %, and 0 / 1e-4000 = 0
+    const ChartData data = samples::shownAfter({classes}).chart;
+    EXPECT_EQ(data.classes, QStringList({"5а класс", "5б класс", "6а класс"}));
+    EXPECT_EQ(data.success, QList<qreal>({96, 88, 100}));
+    EXPECT_EQ(data.quality, QList<qreal>({39, 38, 0}));
 }
 
-TEST(ChartData, FailedReportLeavesNonNumbersOut)
+TEST(ChartData, StoppedReportLeavesOutWhatItDidNotCompute)
 {
-    const ChartData data = document::chartData(samples::failedReport());
+    const ChartData data = samples::failedReport().chart;
     EXPECT_EQ(data.classes, QStringList({"5а класс"}));
     EXPECT_FALSE(data.overallSuccess);
     EXPECT_FALSE(data.overallQuality);
@@ -132,16 +120,16 @@ TEST(ChartData, FailedReportLeavesNonNumbersOut)
 
 TEST(ChartData, OneClassIsNotWorthAChart)
 {
-    EXPECT_FALSE(document::chartData(samples::report(1)).worthDrawing());
-    EXPECT_TRUE(document::chartData(samples::report(2)).worthDrawing());
+    EXPECT_FALSE(samples::report(1).chart.worthDrawing());
+    EXPECT_TRUE(samples::report(2).chart.worthDrawing());
 }
 
 TEST(Chart, ClassNamesShowAsTyped)
 {
-    auto r = samples::report(3);
-    r.classes[0].name = QStringLiteral("<b>5а</b> & <img src=x>");
-    r.classes[1].name = QStringLiteral("&amp;");
-    LaidOut laid(document::chartData(r));
+    std::vector<report::ClassEntry> classes = samples::firstClasses(3);
+    classes[0].name = "<b>5а</b> & <img src=x>";
+    classes[1].name = "&amp;";
+    LaidOut laid(samples::shownAfter({classes}).chart);
     const QStringList texts = laid.texts();
     EXPECT_TRUE(texts.contains(QStringLiteral("<b>5а</b> & <img src=x>")))
         << texts.join(" | ").toStdString();
@@ -150,9 +138,9 @@ TEST(Chart, ClassNamesShowAsTyped)
 
 TEST(Chart, ClassesOfOneNameKeepTheirOwnBars)
 {
-    auto r = samples::report(3);
-    r.classes[0].name = r.classes[2].name = QStringLiteral("5а класс");
-    const ChartData data = document::chartData(r);
+    std::vector<report::ClassEntry> classes = samples::firstClasses(3);
+    classes[2].name = classes[0].name;
+    const ChartData data = samples::shownAfter({classes}).chart;
     const auto chart = document::makeChart(data);
     auto* axis = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Vertical).value(0));
     ASSERT_NE(axis, nullptr);
@@ -169,8 +157,7 @@ TEST(Chart, DrawsOntoAnyPainter)
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        document::drawChart(document::chartData(samples::report(3)), painter,
-                            QRectF(50, 50, 700, 400));
+        document::drawChart(samples::report(3).chart, painter, QRectF(50, 50, 700, 400));
     }
     // Something is drawn within the target and nothing outside it.
     int inside = 0, outside = 0;

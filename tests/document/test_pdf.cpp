@@ -34,10 +34,13 @@ QString inOrder(const Report& r, const std::vector<QStringList>& measures)
                        QStringLiteral("Учитель:"),
                        r.teacher,
                        QStringLiteral("Дата:"),
-                       document::dateText(r.date),
-                       r.nameHeading};
-    for (const QString& caption : r.headings)
-        words << document::columnHeading(caption);
+                       document::dateText(r.date)};
+    if (!r.stopped.isEmpty())
+        words << r.stopped
+              << QStringLiteral("Показатели, которые отчет не рассчитал, не приводятся.");
+    words << QStringLiteral("Класс");
+    for (const report::Figure f : report::kFigures)
+        words << document::columnHeading(f);
     for (const auto& row : r.classes)
         words << samples::cells(row);
     if (r.overall)
@@ -121,7 +124,7 @@ protected:
     QString save(const Report& r)
     {
         const QString path = dir.filePath(QStringLiteral("отчет.pdf"));
-        document::savePdf(r, document::chartData(r), path);
+        document::savePdf(r, path);
         return path;
     }
     QTemporaryDir dir;
@@ -229,7 +232,7 @@ TEST_F(Pdf, PrinterGetsTheSamePages)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
-    document::print(r, document::chartData(r), printer);
+    document::print(r, printer);
     const QString raw = pdfText(printer.outputFileName(), QStringLiteral("-raw"));
     EXPECT_TRUE(raw.simplified().startsWith(inOrder(r, samples::measuresRows(14))));
     EXPECT_TRUE(raw.contains(kChartTitle));
@@ -259,7 +262,7 @@ QString saveFailure(const QString& path)
 {
     try {
         const Report r = samples::report(3);
-        document::savePdf(r, document::chartData(r), path);
+        document::savePdf(r, path);
     } catch (const document::Error& e) {
         return QString::fromStdString(e.message());
     }

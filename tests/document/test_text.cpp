@@ -76,12 +76,18 @@ TEST(TabSeparated, OneClassHasNoOverallRow)
                   measuresText(QStringLiteral("5а класс\t3,52\t52\t\n")));
 }
 
-TEST(TabSeparated, FailedReportKeepsWhatTheWindowShows)
+TEST(TabSeparated, StoppedReportSaysWhyAndLeavesOutWhatItDidNotWrite)
 {
+    // Made over a finished report of the same classes, whose figures the
+    // window still shows beside «abc»: none of them passes for this report's.
     // Measures only for the class the report finished.
     const Report r = samples::failedReport();
+    const QString header = headerText(r).chopped(1) +
+        QStringLiteral("Отчет остановлен ошибкой в классе 2 («5б класс»), поле «количество "
+                       "человек в классе»: 'abc' is not a valid floating point value.\t"
+                       "Показатели, которые отчет не рассчитал, не приводятся.\n\n");
     EXPECT_EQ(splitFootnote(document::tabSeparated(r)).first,
-              headerText(r) + kHeadingRow +
+              header + kHeadingRow +
                   QStringLiteral("5а класс\t23\t9\t13\t1\t96\t39\n"
                                  "5б класс\tabc\t\t\t\t\t\n"
                                  "6а класс\t\t\t\t\t\t\n"
@@ -107,13 +113,47 @@ TEST(TabSeparated, ClassThatDoesNotAddUpHasNoMeasuresAndNeitherHasTheOverallRow)
     EXPECT_EQ(splitFootnote(document::tabSeparated(r)).first.right(expected.size()), expected);
 }
 
-TEST(TabSeparated, MeasuresComeFromTheKeptCountsNotFromTheFigures)
+// The document of the report a results window shows: the rows worked out by
+// hand, from the counts typed, through the report's value.
+TEST(FromReport, RowsAreTheFiguresWorkedOutByHand)
 {
-    Report r = samples::report(3);
-    const QString before = splitFootnote(document::tabSeparated(r)).first.section(u'\n', -6);
-    r.classes[0].figures[document::Pupils] = QStringLiteral("99");
-    r.overall->figures[document::Pupils] = QStringLiteral("145");
-    EXPECT_EQ(splitFootnote(document::tabSeparated(r)).first.section(u'\n', -6), before);
+    const Report r = samples::report(14);
+    ASSERT_EQ(r.classes.size(), 14u);
+    for (std::size_t i = 0; i < 14; ++i) {
+        EXPECT_EQ(r.classes[i].name, samples::kClasses[i].name);
+        EXPECT_EQ(r.classes[i].figures, samples::kClasses[i].figures) << i;
+        EXPECT_EQ(r.classes[i].measures,
+                  (std::array<QString, 3> {samples::kMeasures[i].first,
+                                           samples::kMeasures[i].second, QString()}))
+            << i;
+    }
+    ASSERT_TRUE(r.overall);
+    EXPECT_EQ(r.overall->figures, samples::kOverall14);
+    EXPECT_EQ(samples::report(3).overall->figures, samples::kOverall3);
+    EXPECT_TRUE(r.stopped.isEmpty());
+    EXPECT_FALSE(samples::report(1).overall);
+}
+
+TEST(FromReport, NothingBeforeTheFirstReport)
+{
+    report::ShownReport shown;
+    shown.setHeader("Алгебра", "Иванова И. И.");
+    const Report r = document::makeDocument(shown, samples::kDate);
+    EXPECT_TRUE(r.isEmpty());
+    EXPECT_EQ(r.subject, QStringLiteral("Алгебра"));
+}
+
+// A class with no name chosen shows on screen the name an earlier report
+// wrote there: a finished report's document shows it too, as the screen
+// does; a stopped report's names only what it was given.
+TEST(FromReport, NamelessClassKeepsTheNameOnScreenOnlyInAFinishedReport)
+{
+    std::vector<report::ClassEntry> nameless = samples::firstClasses(2);
+    nameless[1].name.reset();
+    EXPECT_EQ(samples::shownAfter({samples::firstClasses(2), nameless}).classes[1].name,
+              QStringLiteral("5б класс"));
+    nameless[0].counts.failing = "x";
+    EXPECT_EQ(samples::shownAfter({samples::firstClasses(2), nameless}).classes[1].name, QString());
 }
 
 TEST(TabSeparated, FootnoteStatesTheFormulasAndTheRounding)
@@ -154,6 +194,10 @@ TEST(Html, TablesHoldHeadingsEveryFigureAndTheMeasures)
     const Report failed = samples::failedReport();
     EXPECT_EQ(htmlTables(document::html(failed))[0], expectedTable(failed));
     EXPECT_EQ(htmlTables(document::html(failed))[1].size(), 5u);
+    QTextDocument text;
+    text.setHtml(document::html(failed));
+    EXPECT_TRUE(text.toPlainText().contains(
+        QStringLiteral("Отчет остановлен ошибкой в классе 2 («5б класс»)")));
 }
 
 TEST(Html, MeasuresFollowTheTableWithTheirTitleAndFootnote)
@@ -244,13 +288,11 @@ TEST(Report, EmptyUntilSomethingIsShown)
     EXPECT_FALSE(samples::report(1).isEmpty());
 }
 
-TEST(ColumnHeading, DropsTheCaptionsColon)
+TEST(ColumnHeading, IsTheClassBlocksCaptionWithoutItsColon)
 {
-    EXPECT_EQ(document::columnHeading(QStringLiteral("Качество (%):")),
-              QStringLiteral("Качество (%)"));
-    EXPECT_EQ(document::columnHeading(QStringLiteral("Общее")), QStringLiteral("Общее"));
-    EXPECT_EQ(document::columnHeading(QStringLiteral("Учащиеся на 3: ")),
-              QStringLiteral("Учащиеся на 3"));
+    for (const report::Figure f : report::kFigures)
+        EXPECT_EQ(document::columnHeading(f) + u':',
+                  QString::fromUtf8(report::describe(f).caption));
 }
 
 }  // namespace

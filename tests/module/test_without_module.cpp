@@ -43,10 +43,10 @@ protected:
     {
         FormsTest::SetUp();
         Form3->setHeader(QStringLiteral("Алгебра"), QStringLiteral("Иванова И. И."));
-        Form3->showBlocks(1);
-        Form3->writeClassName(1, QStringLiteral("5а класс"));
-        Form3->writeFigure(1, app::Figure::Count, QStringLiteral("25"));
-        static_cast<TForm3*>(Form3)->useDialogs(std::make_unique<DecliningDialogs>(asked));
+        Form3->showReport(report::makeReport(
+            {"Алгебра", "Иванова И. И.", {{"5а класс", {"25", "5", "10", "7", "3"}}}},
+            report::NumberFormat(",")));
+        Form3->useDialogs(std::make_unique<DecliningDialogs>(asked));
         QDir().mkpath(QFileInfo(document::outputModulePath()).path());
     }
 

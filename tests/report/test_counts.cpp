@@ -15,8 +15,7 @@ using report::CountTexts;
 
 class CountsTest : public ::testing::Test {
 protected:
-    void SetUp() override { report::setDecimalSeparator(","); }
-    void TearDown() override { report::setDecimalSeparator("."); }
+    report::NumberFormat format {","};
 };
 
 std::string describe(const CountTexts& t)
@@ -26,9 +25,10 @@ std::string describe(const CountTexts& t)
 }
 
 // The mark's words, or "" for no mark.
-std::string mark(const CountTexts& texts)
+std::string mark(const CountTexts& texts,
+                 const report::NumberFormat& format = report::NumberFormat(","))
 {
-    const auto mismatch = report::checkCounts(texts);
+    const auto mismatch = report::checkCounts(texts, format);
     return mismatch ? report::mismatchMessage(*mismatch) : std::string();
 }
 
@@ -100,9 +100,9 @@ TEST_F(CountsTest, MarksExactlyWhenWholeCountsDoNotAddUp)
 
 TEST_F(CountsTest, FollowsTheDecimalSeparator)
 {
-    report::setDecimalSeparator(".");
-    EXPECT_EQ(mark({"25.0", "5", "10", "8", "3"}), more("26", "25"));
-    EXPECT_EQ(mark({"25,0", "5", "10", "8", "3"}), "");
+    const report::NumberFormat point(".");
+    EXPECT_EQ(mark({"25.0", "5", "10", "8", "3"}, point), more("26", "25"));
+    EXPECT_EQ(mark({"25,0", "5", "10", "8", "3"}, point), "");
 }
 
 TEST_F(CountsTest, TellsWhyTextsAreNoCounts)
@@ -115,9 +115,10 @@ TEST_F(CountsTest, TellsWhyTextsAreNoCounts)
         {{"1e16", "5", "10", "8", "-3"}, CountsStatus::NotWhole},
     };
     for (const auto& [texts, status] : cases)
-        EXPECT_EQ(report::readCounts(texts).status, status) << describe(texts);
+        EXPECT_EQ(report::readCounts(texts, format).status, status) << describe(texts);
 
-    const report::Counts counts = report::readCounts({"25,0", "5", "1e1", "8", "-0"}).counts;
+    const report::Counts counts =
+        report::readCounts({"25,0", "5", "1e1", "8", "-0"}, format).counts;
     EXPECT_EQ(counts.pupils, 25u);
     EXPECT_EQ(counts.graded4, 10u);
     EXPECT_EQ(counts.failing, 0u);

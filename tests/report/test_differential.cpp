@@ -33,8 +33,8 @@ constexpr int kFormatCases = 20000;
 
 class DifferentialTest : public ::testing::Test {
 protected:
+    report::NumberFormat format {","};
     void SetUp() override { report::setArithmeticMode(); }
-    void TearDown() override { report::setDecimalSeparator("."); }
 
     std::mt19937_64 rng {kSeed};
 
@@ -70,7 +70,7 @@ TEST_F(DifferentialTest, ReadingMatchesStrtoldForNineteenDigitsAndShiftsUpTo27)
     int mismatches = 0;
     for (int i = 0; i < kParseCases && mismatches < 10; ++i) {
         const std::string separator = separators[i % 2];
-        report::setDecimalSeparator(separator);
+        format = report::NumberFormat(separator);
 
         // 1 to 19 significant digits, now and then all zero or all nine.
         const int count = uniform(1, 19);
@@ -104,7 +104,7 @@ TEST_F(DifferentialTest, ReadingMatchesStrtoldForNineteenDigitsAndShiftsUpTo27)
         test.plain = std::string(sign) + significant + "e" + std::to_string(shift);
 
         const Extended expected = strtold_l(test.plain.c_str(), nullptr, c);
-        const Extended actual = report::parseNumber(test.text);
+        const Extended actual = report::parseNumber(test.text, format);
         if (!sameBits(actual, expected)) {
             ++mismatches;
             ADD_FAILURE() << "case " << i << ": '" << test.text << "' gave " << describe(actual)
@@ -136,7 +136,7 @@ TEST_F(DifferentialTest, LongTextsAreReadDigitByDigit)
 {
     const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
     ASSERT_NE(c, nullptr);
-    report::setDecimalSeparator(",");
+    format = report::NumberFormat(",");
 
     struct LongCase {
         std::string text;
@@ -173,7 +173,7 @@ TEST_F(DifferentialTest, LongTextsAreReadDigitByDigit)
         const std::optional<Extended> expected = literalReading(test.digits, test.shift);
         Extended actual = 0;
         try {
-            actual = report::parseNumber(test.text);
+            actual = report::parseNumber(test.text, format);
         } catch (const report::ConversionError&) {
             if (expected) {
                 ++mismatches;
@@ -396,10 +396,10 @@ TEST_F(DifferentialTest, WritingMatchesExactExpansionsWhereScalingIsExact)
     int mismatches = 0;
     for (std::size_t i = 0; i < values.size() && mismatches < 10; ++i) {
         const std::string separator = separators[i % 2];
-        report::setDecimalSeparator(separator);
+        format = report::NumberFormat(separator);
         const Extended value = i % 3 == 0 ? -values[i] : values[i];
         const std::string expected = referenceText(value, separator);
-        const std::string actual = report::formatNumber(value);
+        const std::string actual = report::formatNumber(value, format);
         if (actual != expected) {
             ++mismatches;
             ADD_FAILURE() << describe(value) << " was written \"" << actual << "\", exactly \""

@@ -38,22 +38,20 @@ struct Slot {
                 log.push_back("read " + name);
                 return fields[name];
             },
-            [this](report::Figure figure, const std::string& text) {
+            [this](report::Figure figure, const report::FigureValue& value) {
                 const std::string& name = labelNames.at(figure);
                 log.push_back("write " + name);
-                labels[name] = text;
-            });
+                labels[name] = value.text;
+            },
+            report::NumberFormat(","));
     }
 };
 
 class FiguresTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        report::setArithmeticMode();
-        report::setDecimalSeparator(",");
-    }
-    void TearDown() override { report::setDecimalSeparator("."); }
+    void SetUp() override { report::setArithmeticMode(); }
+
+    const report::NumberFormat format {","};
 };
 
 struct Row {
@@ -176,15 +174,15 @@ TEST_F(FiguresTest, RateIsWrittenAsTheIntegerItselfWithoutWrapping)
         {std::numeric_limits<std::int64_t>::min(), "-9,22337203685478E18"},
     };
     for (const auto& [k, text] : cases)
-        EXPECT_EQ(report::rateText(k), text) << k;
+        EXPECT_EQ(report::rateText(k, format), text) << k;
 }
 
 TEST_F(FiguresTest, MeanRatesRoundHalvesToEven)
 {
-    EXPECT_EQ(report::meanRate(67 + 50, 2), "58");
-    EXPECT_EQ(report::meanRate(33 + 50, 2), "42");
-    EXPECT_EQ(report::meanRate(100 + 50, 2), "75");
-    EXPECT_EQ(report::meanRate(88 + 80 + 1, 3), "56");
+    EXPECT_EQ(report::meanRate(67 + 50, 2), 58);
+    EXPECT_EQ(report::meanRate(33 + 50, 2), 42);
+    EXPECT_EQ(report::meanRate(100 + 50, 2), 75);
+    EXPECT_EQ(report::meanRate(88 + 80 + 1, 3), 56);
     EXPECT_THROW(report::meanRate(1e19L, 1), report::InvalidOperationError);
 }
 
@@ -192,9 +190,11 @@ TEST_F(FiguresTest, OverallAddsCountsAndAveragesRates)
 {
     using report::Figure;
     for (const Figure f : {Figure::Count, Figure::Graded4And5, Figure::Graded3, Figure::Failing})
-        EXPECT_EQ(report::overallFigure(f, 58.5L, 2), "58,5") << static_cast<int>(f);
+        EXPECT_EQ(report::overallFigure(f, 58.5L, 2, format), (report::FigureValue {"58,5", 58.5L}))
+            << static_cast<int>(f);
     for (const Figure f : {Figure::Success, Figure::Quality})
-        EXPECT_EQ(report::overallFigure(f, 67 + 50, 2), "58") << static_cast<int>(f);
+        EXPECT_EQ(report::overallFigure(f, 67 + 50, 2, format), (report::FigureValue {"58", 58}))
+            << static_cast<int>(f);
 }
 
 }  // namespace

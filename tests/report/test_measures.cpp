@@ -23,8 +23,7 @@ using report::MeasureRow;
 
 class MeasuresTest : public ::testing::Test {
 protected:
-    void SetUp() override { report::setDecimalSeparator(","); }
-    void TearDown() override { report::setDecimalSeparator("."); }
+    report::NumberFormat format {","};
 };
 
 void expectRow(const MeasureRow& row, const MeasureRow& expected)
@@ -98,10 +97,10 @@ TEST_F(MeasuresTest, ClassesWorkedOutByHand)
     };
     for (const auto& [texts, row] : cases) {
         SCOPED_TRACE(describe(texts));
-        expectRow(report::classMeasures(texts), row);
+        expectRow(report::classMeasures(texts, format), row);
     }
     // A class the report did not finish.
-    expectRow(report::classMeasures(std::nullopt), {kDash, kDash, "Не рассчитан"});
+    expectRow(report::classMeasures(std::nullopt, format), {kDash, kDash, "Не рассчитан"});
 }
 
 TEST_F(MeasuresTest, OverallPoolsTheClassesCounts)
@@ -123,7 +122,7 @@ TEST_F(MeasuresTest, OverallPoolsTheClassesCounts)
     };
     for (const auto& [classes, row] : cases) {
         SCOPED_TRACE(classes.size());
-        expectRow(report::overallMeasures(classes), row);
+        expectRow(report::overallMeasures(classes, format), row);
     }
 }
 
@@ -134,18 +133,18 @@ TEST_F(MeasuresTest, FourteenHugeClassesStayExact)
     // 250000000·(100 + 64 + 36 + 16) = 5,4·10^10; pooled over 1,4·10^10
     // pupils: 4,9·10^12 / 1,4·10^10 = 350 → 3,50; 7,56·10^11 / 1,4·10^10 = 54.
     const CountTexts billion = {"1000000000", "250000000", "250000000", "250000000", "250000000"};
-    expectRow(report::overallMeasures(std::vector<std::optional<CountTexts>>(14, billion)),
+    expectRow(report::overallMeasures(std::vector<std::optional<CountTexts>>(14, billion), format),
               {"3,50", "54", ""});
 
     // 14 classes of 10^15, all graded 5: 500·1,4·10^16 = 7·10^18 < 2^64.
     const CountTexts most = {"1e15", "1e15", "0", "0", "0"};
-    expectRow(report::overallMeasures(std::vector<std::optional<CountTexts>>(14, most)),
+    expectRow(report::overallMeasures(std::vector<std::optional<CountTexts>>(14, most), format),
               {"5,00", "100", ""});
 
     // Forty of them would overflow the average's sum: refused, not wrapped.
     const report::Counts largest {report::kMaxCount, report::kMaxCount, 0, 0, 0};
     EXPECT_FALSE(report::pooled(std::vector<report::Counts>(40, largest)));
-    expectRow(report::overallMeasures(std::vector<std::optional<CountTexts>>(40, most)),
+    expectRow(report::overallMeasures(std::vector<std::optional<CountTexts>>(40, most), format),
               {kDash, kDash, "Слишком большие числа"});
 }
 
@@ -163,11 +162,11 @@ TEST_F(MeasuresTest, MeasuresRefuseCountsThatCouldWrap)
 
 TEST_F(MeasuresTest, AverageUsesTheDecimalSeparator)
 {
-    EXPECT_EQ(report::hundredthsText(368), "3,68");
-    EXPECT_EQ(report::hundredthsText(305), "3,05");
-    EXPECT_EQ(report::hundredthsText(500), "5,00");
-    report::setDecimalSeparator(".");
-    EXPECT_EQ(report::classMeasures(kClassA).average, "3.68");
+    EXPECT_EQ(report::hundredthsText(368, format), "3,68");
+    EXPECT_EQ(report::hundredthsText(305, format), "3,05");
+    EXPECT_EQ(report::hundredthsText(500, format), "5,00");
+    format = report::NumberFormat(".");
+    EXPECT_EQ(report::classMeasures(kClassA, format).average, "3.68");
 }
 
 }  // namespace

@@ -16,18 +16,16 @@ namespace {
 
 class NumbersTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        report::setArithmeticMode();
-        report::setDecimalSeparator(",");
-    }
-    void TearDown() override { report::setDecimalSeparator("."); }
+    void SetUp() override { report::setArithmeticMode(); }
+
+    report::NumberFormat format {","};
 };
 
-std::string conversionMessage(const std::string& text)
+std::string conversionMessage(const std::string& text,
+                              const report::NumberFormat& format = report::NumberFormat(","))
 {
     try {
-        report::parseNumber(text);
+        report::parseNumber(text, format);
     } catch (const report::ConversionError& e) {
         return e.message();
     }
@@ -64,14 +62,14 @@ TEST_F(NumbersTest, ReadsNumbersByTheRule)
         {"9999999999999999999e27", 9999999999999999999e27L},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(report::parseNumber(c.text), c.value) << c.text;
+        EXPECT_EQ(report::parseNumber(c.text, format), c.value) << c.text;
 
-    EXPECT_NEAR(static_cast<double>(report::parseNumber("1e999") / 1e999L), 1.0, 1e-15);
+    EXPECT_NEAR(static_cast<double>(report::parseNumber("1e999", format) / 1e999L), 1.0, 1e-15);
 }
 
 TEST_F(NumbersTest, MinusZeroKeepsItsSign)
 {
-    const Extended zero = report::parseNumber("-0");
+    const Extended zero = report::parseNumber("-0", format);
     EXPECT_EQ(zero, 0);
     EXPECT_TRUE(std::signbit(zero));
 }
@@ -142,7 +140,7 @@ TEST_F(NumbersTest, LongTextsAccumulateDigitByDigit)
     };
     // clang-format on
     for (const auto& [text, value] : cases) {
-        const Extended parsed = report::parseNumber(text);
+        const Extended parsed = report::parseNumber(text, format);
         EXPECT_EQ(parsed, value) << text.substr(0, 40) << "… of " << text.size();
         EXPECT_EQ(std::signbit(parsed), std::signbit(value)) << text.substr(0, 40);
     }
@@ -167,23 +165,24 @@ TEST_F(NumbersTest, LongTextsFailOnceTheWholeNumberOverflows)
 
 TEST_F(NumbersTest, PointSeparatorRejectsComma)
 {
-    report::setDecimalSeparator(".");
-    EXPECT_EQ(report::parseNumber("12.5"), 12.5L);
-    EXPECT_EQ(report::parseNumber("."), 0);
-    EXPECT_EQ(conversionMessage("12,5"), "'12,5' is not a valid floating point value");
+    format = report::NumberFormat(".");
+    EXPECT_EQ(report::parseNumber("12.5", format), 12.5L);
+    EXPECT_EQ(report::parseNumber(".", format), 0);
+    EXPECT_EQ(conversionMessage("12,5", format), "'12,5' is not a valid floating point value");
 }
 
 TEST_F(NumbersTest, SeparatorIsOneCharacterAndDefaultsToPoint)
 {
-    report::setDecimalSeparator("");
-    EXPECT_EQ(report::decimalSeparator(), ".");
-    report::setDecimalSeparator(",.");
-    EXPECT_EQ(report::decimalSeparator(), ",");
-    report::setDecimalSeparator("\xd9\xab");  // Arabic decimal separator, two bytes
+    format = report::NumberFormat("");
+    EXPECT_EQ(format.decimalSeparator(), ".");
+    format = report::NumberFormat(",.");
+    EXPECT_EQ(format.decimalSeparator(), ",");
+    format = report::NumberFormat("\xd9\xab");  // Arabic decimal separator, two bytes
     EXPECT_EQ(report::parseNumber("1\xd9\xab"
-                                  "5"),
+                                  "5",
+                                  format),
               1.5L);
-    EXPECT_EQ(report::formatNumber(2.5L),
+    EXPECT_EQ(report::formatNumber(2.5L, format),
               "2\xd9\xab"
               "5");
 }
@@ -248,24 +247,27 @@ TEST_F(NumbersTest, WritesGeneralNotationWithFifteenDigits)
         {-std::numeric_limits<Extended>::min() / 2, "0", "0"},
     };
     for (const auto& c : cases) {
-        report::setDecimalSeparator(",");
-        EXPECT_EQ(report::formatNumber(c.value), c.comma);
-        report::setDecimalSeparator(".");
-        EXPECT_EQ(report::formatNumber(c.value), c.point);
+        format = report::NumberFormat(",");
+        EXPECT_EQ(report::formatNumber(c.value, format), c.comma);
+        format = report::NumberFormat(".");
+        EXPECT_EQ(report::formatNumber(c.value, format), c.point);
     }
 }
 
 TEST_F(NumbersTest, NegativeZeroSumIsWrittenAsZero)
 {
-    const Extended sum = report::add(report::parseNumber("-0"), report::parseNumber("-0"));
+    const Extended sum =
+        report::add(report::parseNumber("-0", format), report::parseNumber("-0", format));
     EXPECT_TRUE(std::signbit(sum));
-    EXPECT_EQ(report::formatNumber(sum), "0");
+    EXPECT_EQ(report::formatNumber(sum, format), "0");
 }
 
 TEST_F(NumbersTest, LargestAndSmallestNormalsAreWritten)
 {
-    EXPECT_EQ(report::formatNumber(std::numeric_limits<Extended>::max()), "1,18973149535723E4932");
-    EXPECT_EQ(report::formatNumber(std::numeric_limits<Extended>::min()), "3,36210314311209E-4932");
+    EXPECT_EQ(report::formatNumber(std::numeric_limits<Extended>::max(), format),
+              "1,18973149535723E4932");
+    EXPECT_EQ(report::formatNumber(std::numeric_limits<Extended>::min(), format),
+              "3,36210314311209E-4932");
 }
 
 TEST(ArithmeticTest, RaisesTheThreeErrors)

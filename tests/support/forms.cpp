@@ -11,19 +11,48 @@
 
 namespace testing_support {
 
+namespace {
+
+void pointAt(WindowSet* set)
+{
+    Form1 = set ? &set->welcome() : nullptr;
+    Form2 = set ? &set->entry() : nullptr;
+    Form3 = set ? &set->results() : nullptr;
+    Form4 = set ? &set->instruction() : nullptr;
+    Form5 = set ? &set->about() : nullptr;
+}
+
+}  // namespace
+
 void FormsTest::SetUp()
 {
     guard_ = std::make_unique<ModalGuard>();
-    createWindows();
+    recreateWindows();
     app::showWindow(Form1);
     QApplication::processEvents();
 }
 
 void FormsTest::TearDown()
 {
-    destroyWindows();
+    pointAt(nullptr);
+    set_.reset();
     QApplication::processEvents();
     guard_.reset();
+}
+
+WindowSet& FormsTest::windows() { return *set_; }
+
+void FormsTest::useNumberFormat(const report::NumberFormat& format)
+{
+    set_->useNumberFormat(format);
+}
+
+void FormsTest::recreateWindows()
+{
+    pointAt(nullptr);
+    set_.reset();
+    set_ = std::make_unique<WindowSet>();
+    pointAt(set_.get());
 }
 
 QPushButton* FormsTest::button(app::FormBase* form, int number)

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app/formbase.h"
-#include "app/forms.h"
 #include "controls.h"
 #include "modal.h"
+#include "report/numbers.h"
+#include "windows/windowset.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +12,14 @@
 
 #include <array>
 #include <memory>
+
+// The windows of the set a test made (FormsTest), by their design names;
+// null between tests.
+inline TForm1* Form1 = nullptr;
+inline TForm2* Form2 = nullptr;
+inline TForm3* Form3 = nullptr;
+inline app::FormBase* Form4 = nullptr;
+inline app::FormBase* Form5 = nullptr;
 
 namespace testing_support {
 
@@ -20,6 +29,12 @@ class FormsTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // The set the test runs on; numbers read and written as `format` says.
+    static WindowSet& windows();
+    static void useNumberFormat(const report::NumberFormat& format);
+    // A new set in place of the one there was, as at a restart.
+    static void recreateWindows();
 
     // By the design's numbers: Button(number), Edit(number).
     static QPushButton* button(app::FormBase* form, int number);
@@ -38,6 +53,7 @@ protected:
 
 private:
     std::unique_ptr<ModalGuard> guard_;
+    static inline std::unique_ptr<WindowSet> set_;
 };
 
 }  // namespace testing_support

@@ -38,12 +38,7 @@ protected:
     void SetUp() override
     {
         EntryTest::SetUp();
-        report::setDecimalSeparator(",");
-    }
-    void TearDown() override
-    {
-        report::setDecimalSeparator(".");
-        EntryTest::TearDown();
+        useNumberFormat(report::NumberFormat(","));
     }
 
     // The track bar set by keys, then the count "Добавить".

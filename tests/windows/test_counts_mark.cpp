@@ -260,19 +260,21 @@ TEST_F(CountsMarkTest, TabOrderIsTheSameWithMarks)
         EXPECT_EQ(icon(slot)->focusPolicy(), Qt::NoFocus);
 }
 
-// The decimal separator follows the locale, and with it what reads as whole:
-// a locale change, which sets the system's separator, reads the counts again.
+// The set of windows follows the locale's decimal separator, and with it
+// what reads as whole: a locale change, which gives the system's separator
+// back, reads the counts again.
 TEST_F(CountsMarkTest, LocaleChangeReadsTheCountsAgain)
 {
-    const std::string system = app::decimalSeparatorOf(QLocale::system());
-    const std::string other = system == "," ? "." : ",";
-    report::setDecimalSeparator(other);
+    const report::NumberFormat system = app::numberFormatOf(QLocale::system());
+    EXPECT_EQ(windows().numberFormat(), system);
+    const std::string other = system.decimalSeparator() == "," ? "." : ",";
+    useNumberFormat(report::NumberFormat(other));
     applyClassCount(2);
     fill(2, {QString::fromStdString("25" + other + "0"), "5", "10", "8", "3"});
     ASSERT_EQ(mark(2), kOver);
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(field(2, Field::Failing), &change);
-    ASSERT_EQ(report::decimalSeparator(), system);
+    ASSERT_EQ(windows().numberFormat(), system);
     EXPECT_EQ(mark(2), QString());
 }
 

@@ -163,8 +163,7 @@ protected:
     // welcome window active, its dialogs answered by the test.
     void restart()
     {
-        destroyWindows();
-        createWindows();
+        recreateWindows();
         answers = &answerDialogs();
         app::showWindow(Form1);
         activate(Form1);
@@ -224,7 +223,9 @@ TEST_F(EntriesWindowsTest, SavedEntriesOpenInANewRunAsTheSameScreenAndTheSameRep
     activate(Form2);
     const QStringList opened = screen();
     EXPECT_EQ(changes(typed, opened), QString());
-    EXPECT_TRUE(Form3->figure(1, app::Figure::Count).isEmpty());
+    EXPECT_TRUE(testing_support::label(Form3, design::blockFigure(1, app::Figure::Count))
+                    ->caption()
+                    .isEmpty());
 
     EXPECT_TRUE(build(3).isEmpty());
     EXPECT_EQ(changes(report, screen()), QString());
@@ -270,8 +271,8 @@ TEST_F(EntriesWindowsTest, OpenEmptiesTheSlotsTheFileDoesNotFillAndSetsTheHeader
 
     EXPECT_EQ(edit(Form1, 1)->text(), "Химия");
     EXPECT_EQ(edit(Form1, 2)->text(), "Сидорова С. С.");
-    EXPECT_EQ(Form3->subject(), "Химия");
-    EXPECT_EQ(Form3->teacher(), "Сидорова С. С.");
+    EXPECT_EQ(testing_support::label(Form3, design::kSubject)->caption(), "Химия");
+    EXPECT_EQ(testing_support::label(Form3, design::kTeacher)->caption(), "Сидорова С. С.");
     EXPECT_EQ(trackBar()->value(), 2);
     EXPECT_EQ(label(Form2, design::kCountDisplay)->caption(), "2");
     EXPECT_TRUE(shown(next(2)));
@@ -469,7 +470,7 @@ TEST_F(EntriesWindowsTest, APastedTableSetsTheCountAndFillsTheSlots)
     EXPECT_TRUE(field(4, Field::Pupils)->text().isEmpty());
     // Only the data-entry window: the welcome window and the header keep theirs.
     EXPECT_EQ(edit(Form1, 1)->text(), "Физика");
-    EXPECT_EQ(Form3->subject(), "Физика");
+    EXPECT_EQ(testing_support::label(Form3, design::kSubject)->caption(), "Физика");
 
     // A faulty table names the row and changes nothing.
     const QStringList before = screen();

@@ -325,7 +325,7 @@ TEST_F(ExportTest, UserTextIsNeitherMarkupNorACellBoundary)
     const QString teacher = QStringLiteral("Петров & <i>сын</i>");
     header(subject, teacher);
     ASSERT_TRUE(make(kThreeClasses).isEmpty());
-    EXPECT_EQ(Form3->subject(), subject);
+    EXPECT_EQ(testing_support::label(Form3, design::kSubject)->caption(), subject);
 
     press(Qt::Key_C);
     // A tab cannot be quoted in tab-separated text: it reads as a blank.

@@ -122,9 +122,8 @@ TEST_F(ReaderTest, ThreeClassesAreThreeRowsAndTheOverallRowEachCellSayingAll)
             EXPECT_EQ(place->rowHeaderCells()[0]->text(QAccessible::Name), classes[row]);
             EXPECT_EQ(place->columnHeaderCells()[0]->text(QAccessible::Name), captions[column]);
             // Where the label stands, on screen.
-            EXPECT_EQ(
-                cell->rect().size(),
-                (row < 3 ? Form3->place(row + 1, figure) : Form3->overallPlace(figure)).size());
+            EXPECT_EQ(cell->rect().size(),
+                      (row < 3 ? Form3->place(row + 1, figure) : Form3->place(0, figure)).size());
         }
     }
 
@@ -324,7 +323,7 @@ TEST_F(ReaderTest, TheCurrentCellIsAlwaysInView)
     }
     press(Qt::Key_Down);
     EXPECT_EQ(cursor()->currentRow(), 14);
-    EXPECT_TRUE(inView(Form3->overallPlace(std::nullopt)));
+    EXPECT_TRUE(inView(Form3->place(0, std::nullopt)));
 
     // Scrolling keys keep scrolling; a cell they leave out of view gives way
     // to the first one in view, which the reader is told of.

@@ -321,28 +321,43 @@ TEST_F(ResultsWindowTest, TextWrittenWhileHiddenCountsOnceShown)
     EXPECT_TRUE(Form3->scrollArea()->horizontalScrollBar()->isVisible());
 }
 
-// What the other windows write and read through the window's interface
-// lands in, and comes from, the labels that the design's numbering names.
-TEST_F(ResultsWindowTest, InterfaceReachesTheLabelsTheNumberingNames)
+// A report of `classes` classes whose every text says where it belongs:
+// "slot.figure", "0.figure" for «Общее», "name slot".
+report::Report labelledReport(int classes)
 {
+    const auto value = [](int slot, Figure f) {
+        return report::FigureValue {
+            QStringLiteral("%1.%2").arg(slot).arg(static_cast<int>(f)).toStdString(), std::nullopt};
+    };
+    report::Report r;
+    r.classes.resize(static_cast<std::size_t>(classes));
+    for (int slot = 1; slot <= classes; ++slot) {
+        report::WrittenBlock& block = r.classes[static_cast<std::size_t>(slot - 1)].written;
+        block.name = "name " + std::to_string(slot);
+        for (const Figure f : report::kFigures)
+            block.figures[static_cast<std::size_t>(f)] = value(slot, f);
+    }
+    if (classes >= 2) {
+        r.overall.emplace();
+        for (const Figure f : report::kFigures)
+            r.overall->figures[static_cast<std::size_t>(f)] = value(0, f);
+    }
+    return r;
+}
+
+// A report shown lands in the labels that the design's numbering names.
+TEST_F(ResultsWindowTest, ShownReportLandsInTheLabelsTheNumberingNames)
+{
+    Form3->setHeader(QStringLiteral("Физика"), QStringLiteral("Петров"));
+    Form3->showReport(labelledReport(app::kSlotCount));
+
     const auto text = [](int slot, Figure f) {
         return QStringLiteral("%1.%2").arg(slot).arg(static_cast<int>(f));
     };
-    Form3->setHeader(QStringLiteral("Физика"), QStringLiteral("Петров"));
-    for (int slot = 1; slot <= app::kSlotCount; ++slot) {
-        Form3->writeClassName(slot, QStringLiteral("name %1").arg(slot));
-        for (const Figure f : report::kFigures)
-            Form3->writeFigure(slot, f, text(slot, f));
-    }
-    for (const Figure f : report::kFigures)
-        Form3->writeOverall(f, text(0, f));
-
     for (int slot = 1; slot <= app::kSlotCount; ++slot) {
         EXPECT_EQ(label(blockTitle(slot))->caption(), QStringLiteral("name %1").arg(slot));
-        for (const Figure f : report::kFigures) {
+        for (const Figure f : report::kFigures)
             EXPECT_EQ(label(blockFigure(slot, f))->caption(), text(slot, f));
-            EXPECT_EQ(Form3->figure(slot, f), text(slot, f));
-        }
     }
     for (const Figure f : report::kFigures)
         EXPECT_EQ(label(design::overallFigure(f))->caption(), text(0, f));
@@ -358,17 +373,17 @@ TEST_F(ResultsWindowTest, InterfaceReachesTheLabelsTheNumberingNames)
     // clang-format on
     for (const auto& [number, caption] : named)
         EXPECT_EQ(label(number)->caption(), QString::fromUtf8(caption)) << number;
-    EXPECT_EQ(Form3->subject(), "Физика");
-    EXPECT_EQ(Form3->teacher(), "Петров");
+    EXPECT_EQ(Form3->shown().subject(), "Физика");
+    EXPECT_EQ(Form3->shown().teacher(), "Петров");
 }
 
-TEST_F(ResultsWindowTest, ShowBlocksShowsExactlyTheBlocksOfItsCount)
+TEST_F(ResultsWindowTest, AReportShowsExactlyTheBlocksOfItsCount)
 {
     using testing_support::blockLabels;
     using testing_support::overallBlockLabels;
     for (const int classes : {3, 14, 1, 2}) {
         SCOPED_TRACE(testing::Message() << classes << " classes");
-        Form3->showBlocks(classes);
+        Form3->showReport(labelledReport(classes));
         std::set<int> shown {155, 156, 157, 158};
         for (int slot = 1; slot <= classes; ++slot)
             for (const int number : blockLabels(slot))
@@ -378,12 +393,11 @@ TEST_F(ResultsWindowTest, ShowBlocksShowsExactlyTheBlocksOfItsCount)
                 shown.insert(number);
         for (int number = 1; number <= 199; ++number)
             EXPECT_EQ(!label(number)->isHidden(), shown.count(number) > 0) << number;
-        for (int slot = 1; slot <= app::kSlotCount; ++slot)
-            EXPECT_EQ(Form3->blockShown(slot), slot <= classes) << slot;
-        EXPECT_EQ(Form3->overallShown(), classes >= 2);
+        EXPECT_EQ(Form3->shown().shownClasses(), classes);
+        EXPECT_EQ(Form3->shown().overallShown(), classes >= 2);
     }
     // By the design's numbers: three classes end at Label33 and Label165.
-    Form3->showBlocks(3);
+    Form3->showReport(labelledReport(3));
     EXPECT_FALSE(label(33)->isHidden());
     EXPECT_TRUE(label(34)->isHidden());
     EXPECT_FALSE(label(165)->isHidden());

@@ -219,7 +219,9 @@ TEST_F(StormTest, ThousandsOfRandomActionsLeaveTheProgramSound)
             EXPECT_FALSE(shown.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << number;
             std::string rewritten;
             try {
-                rewritten = report::formatNumber(report::parseNumber(shown.toStdString()));
+                const report::NumberFormat format = windows().numberFormat();
+                rewritten =
+                    report::formatNumber(report::parseNumber(shown.toStdString(), format), format);
             } catch (const std::exception& e) {
                 rewritten = e.what();
             }
