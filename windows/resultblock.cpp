@@ -71,7 +71,9 @@ void ResultBlock::draw(const report::BlockTexts& texts) const
         if (label->caption() != caption)
             label->setCaption(caption);
     };
-    write(title, texts.name);
+    // A heading of the block's own («Общее») is no report's to write.
+    if (QStringView(design_.title).isEmpty())
+        write(title, texts.name);
     for (std::size_t f = 0; f < figures.size(); ++f)
         write(figures[f], texts.figures[f]);
 }

@@ -52,7 +52,8 @@ public:
     // caption.
     QRect place(std::optional<app::Figure> figure) const;
 
-    // The block's texts drawn: each label whose text differs is rewritten.
+    // The block's texts drawn: each label whose text differs is rewritten;
+    // a title the design gave the block stays.
     void draw(const report::BlockTexts& texts) const;
 
     app::Label* title = nullptr;

@@ -97,6 +97,9 @@ inline const std::array<std::pair<QString, QString>, 14> kMeasures = {{
 // r 22 → 3,62; 1204 + 1092 + 1552 = 3848, 3848 / 69 = 55 r 53 → 56. All
 // fourteen: 321 pupils, 68, 104, 128 and 21 graded 5, 4, 3 and failing.
 inline const std::pair<QString, QString> kOverallMeasures3 = {"3,62", "56"};
+// The first two: 42 pupils, 45 + 44 + 51 + 10 = 150, 15000 / 42 = 357 r 6 →
+// 3,57; 900 + 704 + 612 + 80 = 2296, 2296 / 42 = 54 r 28 → 55.
+inline const std::pair<QString, QString> kOverallMeasures2 = {"3,57", "55"};
 inline const std::pair<QString, QString> kOverallMeasures14 = {"3,68", "57"};
 
 inline const QString kMeasuresTitle = QStringLiteral("Дополнительные показатели");
@@ -159,8 +162,10 @@ inline std::vector<QStringList> measuresRows(int n)
     std::vector<QStringList> rows;
     for (int i = 0; i < n; ++i)
         rows.push_back({kClasses[i].name, kMeasures[i].first, kMeasures[i].second, QString()});
-    const auto overall = n == 3 ? kOverallMeasures3 : kOverallMeasures14;
-    if (n == 3 || n == 14)
+    const auto overall = n == 2 ? kOverallMeasures2
+        : n == 3                ? kOverallMeasures3
+                                : kOverallMeasures14;
+    if (n == 2 || n == 3 || n == 14)
         rows.push_back({QStringLiteral("Общее"), overall.first, overall.second, QString()});
     return rows;
 }

@@ -88,7 +88,8 @@ TEST(TabSeparated, StoppedReportSaysWhyAndLeavesOutWhatItDidNotWrite)
                        "Показатели, которые отчет не рассчитал, не приводятся.\n\n");
     EXPECT_EQ(splitFootnote(document::tabSeparated(r)).first,
               header + kHeadingRow +
-                  QStringLiteral("5а класс\t23\t9\t13\t1\t96\t39\n"
+                  // Graded 3 comes after every class: this report stopped first.
+                  QStringLiteral("5а класс\t23\t9\t\t1\t96\t39\n"
                                  "5б класс\tabc\t\t\t\t\t\n"
                                  "6а класс\t\t\t\t\t\t\n"
                                  "Общее\t\t\t\t\t\t\n") +

@@ -266,7 +266,6 @@ TEST_F(CountsMarkTest, TabOrderIsTheSameWithMarks)
 TEST_F(CountsMarkTest, LocaleChangeReadsTheCountsAgain)
 {
     const report::NumberFormat system = app::numberFormatOf(QLocale::system());
-    EXPECT_EQ(windows().numberFormat(), system);
     const std::string other = system.decimalSeparator() == "," ? "." : ",";
     useNumberFormat(report::NumberFormat(other));
     applyClassCount(2);

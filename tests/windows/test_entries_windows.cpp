@@ -163,7 +163,10 @@ protected:
     // welcome window active, its dialogs answered by the test.
     void restart()
     {
+        // The same desktop, so the same number format.
+        const report::NumberFormat format = windows().numberFormat();
         recreateWindows();
+        useNumberFormat(format);
         answers = &answerDialogs();
         app::showWindow(Form1);
         activate(Form1);

@@ -12,6 +12,7 @@
 #include "support/tables.h"
 #include "windows/Unit3.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -128,12 +129,15 @@ protected:
     {
         const std::vector<QStringList> tsv = tsvCells(clipboardText());
         ASSERT_GE(tsv.size(), 6u);
-        // The header lines, a blank line, the table up to the blank line
-        // before the measures, the closing line end.
-        EXPECT_EQ(tsv[3], QStringList {QString()});
+        // The header lines (a stopped report's reason the fourth), a blank
+        // line, the table up to the blank line before the measures, the
+        // closing line end.
+        const auto blank = std::find(tsv.begin() + 3, tsv.end(), QStringList {QString()});
+        ASSERT_LE(blank - tsv.begin(), 4);
         EXPECT_EQ(tsv.back(), QStringList {QString()});
-        const auto end = std::find(tsv.begin() + 4, tsv.end(), QStringList {QString()});
-        const std::vector<QStringList> table(tsv.begin() + 4, end);
+        const auto end = std::find(blank + 1, tsv.end(), QStringList {QString()});
+        const std::vector<QStringList> table(blank + 1, end);
+        ASSERT_FALSE(table.empty());
         EXPECT_EQ(table.front(), kHeadings);
         EXPECT_EQ(std::vector<QStringList>(table.begin() + 1, table.end()), rows);
         EXPECT_EQ(htmlTable(clipboardHtml()), table);
@@ -197,16 +201,44 @@ TEST_F(ExportTest, OneClassHasNoOverallRow)
     EXPECT_FALSE(clipboardHtml().contains(QStringLiteral("Общее")));
 }
 
-TEST_F(ExportTest, ReportThatFailedHalfwayIsCopiedAsOnScreen)
+// A report made, then made again with a count that is no number: the
+// screen keeps what the second report did not reach, as designed, but the
+// copy says the report stopped and why, and holds only what it wrote.
+TEST_F(ExportTest, StoppedReportIsCopiedWithWhyAndWithoutWhatItDidNotWrite)
 {
-    std::vector<ClassRow> rows = kThreeClasses;
-    rows[1].fields[0] = QStringLiteral("abc");
-    EXPECT_EQ(make(rows), QStringList {"'abc' is not a valid floating point value."});
+    ASSERT_TRUE(make(kThreeClasses).isEmpty());
+    backToEntry();
+    retype(field(2, report::Field::Pupils), QStringLiteral("abc"));
+    EXPECT_EQ(build(3), QStringList {"'abc' is not a valid floating point value."});
+    Form3->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form3));
+    // On screen, the earlier report's figures beside «abc».
+    EXPECT_EQ(block(2), (Block {"8а класс", "abc", "75", "1", "44", "1,75", "2,5"}));
+    EXPECT_EQ(overall(), (QStringList {"59", "38,75", "15,5", "6", "85", "59"}));
+
     press(Qt::Key_C);
+    const QString why = QStringLiteral("Отчет остановлен ошибкой в классе 2 («8а класс»), поле "
+                                       "«количество человек в классе»: 'abc' is not a valid "
+                                       "floating point value.");
+    EXPECT_EQ(headerLine(3),
+              (QStringList {why, "Показатели, которые отчет не рассчитал, не приводятся."}));
     expectTable({{"5а класс", "25", "15", "", "3", "88", "60"},
-                 {"", "abc", "", "", "", "", ""},
-                 {"", "", "", "", "", "", ""},
+                 {"8а класс", "abc", "", "", "", "", ""},
+                 {"11б класс", "", "", "", "", "", ""},
                  {"Общее", "", "", "", "", "", ""}});
+    // The screen reader's table says so in its name.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Form3->scrollArea());
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->text(QAccessible::Name).endsWith(why))
+        << table->text(QAccessible::Name).toStdString();
+    // A report that runs to its end again copies as a finished one.
+    backToEntry();
+    retype(field(2, report::Field::Pupils), QStringLiteral("4"));
+    ASSERT_TRUE(build(3).isEmpty());
+    Form3->activateWindow();
+    press(Qt::Key_C);
+    expectTable(kThreeRows);
+    EXPECT_FALSE(clipboardText().contains(QStringLiteral("остановлен")));
 }
 
 // Three classes, the third off by one; its measures and the overall ones are

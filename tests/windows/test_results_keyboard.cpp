@@ -17,8 +17,9 @@ protected:
     {
         FormsTest::SetUp();
         // The largest report: every block and the overall block shown.
-        for (auto* label : Form3->client()->findChildren<app::Label*>())
-            label->show();
+        report::Entries entries;
+        entries.classes.assign(app::kSlotCount, {"5а класс", {"25", "5", "10", "7", "3"}});
+        Form3->showReport(report::makeReport(entries, report::NumberFormat(",")));
         app::showWindow(Form3);
         app::hideWindow(Form1);
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form3));

@@ -395,6 +395,8 @@ TEST_F(ResultsWindowTest, AReportShowsExactlyTheBlocksOfItsCount)
             EXPECT_EQ(!label(number)->isHidden(), shown.count(number) > 0) << number;
         EXPECT_EQ(Form3->shown().shownClasses(), classes);
         EXPECT_EQ(Form3->shown().overallShown(), classes >= 2);
+        // The overall block's heading is the design's, not a report's.
+        EXPECT_EQ(label(design::kOverallTitle)->caption(), QStringLiteral("Общее"));
     }
     // By the design's numbers: three classes end at Label33 and Label165.
     Form3->showReport(labelledReport(3));
