@@ -315,7 +315,9 @@ private:
 };
 
 // The scroll area's interface: a table whose parts are made when asked for
-// and kept until what the table holds changes.
+// and kept until what the table holds changes, followed by the area's scroll
+// bars while they show, in their containers as Qt gives a scroll area's: a
+// tool can then read and set how far the report is scrolled.
 class TableInterface : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     TableInterface(QScrollArea* area, AccessibleTable* table)
@@ -370,14 +372,15 @@ public:
     {
         if (!table_)
             return 0;
-        const TableSource& source = table_->source();
-        return columnsOf(source) + rowsOf(source) * (columnsOf(source) + 1);
+        return partCount() + static_cast<int>(scrollBars().size());
     }
 
     QAccessibleInterface* child(int index) const override
     {
         if (!table_ || index < 0 || index >= childCount())
             return nullptr;
+        if (index >= partCount())
+            return QAccessible::queryAccessibleInterface(scrollBars().at(index - partCount()));
         const int columns = columnsOf(table_->source());
         if (index < columns)
             return part(PartKind::ColumnHeader, 0, index);
@@ -389,6 +392,10 @@ public:
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
+        if (!table_ || !child)
+            return -1;
+        if (const int bar = static_cast<int>(scrollBars().indexOf(child->object())); bar >= 0)
+            return partCount() + bar;
         const auto* found = dynamic_cast<const Part*>(child);
         if (!found || !table_ || found->owner() != table_ || !found->isValid())
             return -1;
@@ -397,6 +404,10 @@ public:
 
     QAccessibleInterface* childAt(int x, int y) const override
     {
+        for (QObject* bar : scrollBars())
+            if (QAccessibleInterface* found = QAccessible::queryAccessibleInterface(bar);
+                found && found->rect().contains(x, y))
+                return found;
         for (int row = 0; row < rowCount(); ++row)
             for (int column = 0; column < columnCount(); ++column)
                 if (QAccessibleInterface* cell = cellAt(row, column);
@@ -444,6 +455,23 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override { dropParts(); }
 
 private:
+    int partCount() const
+    {
+        const TableSource& source = table_->source();
+        return columnsOf(source) + rowsOf(source) * (columnsOf(source) + 1);
+    }
+
+    // The containers the area keeps its shown scroll bars in.
+    QList<QObject*> scrollBars() const
+    {
+        QList<QObject*> shown;
+        const QScrollArea* area = table_->area();
+        for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+            if (bar->isVisible())
+                shown << bar->parentWidget();
+        return shown;
+    }
+
     QPointer<AccessibleTable> table_;
     mutable QHash<int, QAccessible::Id> parts_;  // by child index
 };

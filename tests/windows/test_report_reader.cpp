@@ -127,9 +127,14 @@ TEST_F(ReaderTest, ThreeClassesAreThreeRowsAndTheOverallRowEachCellSayingAll)
         }
     }
 
-    // Every child found again where it was given, and each parent the table.
+    // Every child found again where it was given, and each parent the table:
+    // the header cells, the rows, then the scroll bars that show.
     const int children = table()->childCount();
-    EXPECT_EQ(children, 6 + 4 * (1 + 6));
+    int bars = 0;
+    for (const QScrollBar* bar :
+         {Form3->scrollArea()->horizontalScrollBar(), Form3->scrollArea()->verticalScrollBar()})
+        bars += bar->isVisible() ? 1 : 0;
+    EXPECT_EQ(children, 6 + 4 * (1 + 6) + bars);
     for (int i = 0; i < children; ++i) {
         QAccessibleInterface* child = table()->child(i);
         ASSERT_NE(child, nullptr) << i;
@@ -342,6 +347,46 @@ TEST_F(ReaderTest, TheCurrentCellIsAlwaysInView)
     // The first in view, read row by row: the count of the first class in
     // the third row of blocks, whose top the bottommost view shows.
     EXPECT_EQ(cellName(row, column).toStdString(), "9а класс, Количество учащихся: 20");
+}
+
+// The table's own children are followed by the area's scroll bars while they
+// show, as Qt gives them for any scroll area: a tool that reads or sets their
+// value reads or moves the report's scrolling.
+TEST_F(ReaderTest, ScrollBarsStayInTheTreeAndScrollTheReport)
+{
+    std::vector<ClassRow> rows;
+    for (int k = 0; k < 14; ++k)
+        rows.push_back({k, {"20", "2", "8", "6", "4"}});
+    make(rows);
+    QScrollBar* down = Form3->scrollArea()->verticalScrollBar();
+    ASSERT_GT(down->maximum(), 0);
+    // After 6 column headers and 15 rows of 7 parts, each bar in its
+    // container, as Qt shows a scroll area's.
+    QAccessibleInterface* area = table();
+    ASSERT_EQ(area->childCount(), 6 + 15 * 7 + 2);
+    QList<QAccessibleInterface*> bars;
+    for (int i = 6 + 15 * 7; i < area->childCount(); ++i) {
+        QAccessibleInterface* container = area->child(i);
+        ASSERT_NE(container, nullptr);
+        EXPECT_EQ(area->indexOfChild(container), i);
+        EXPECT_EQ(container->parent(), area);
+        ASSERT_EQ(container->childCount(), 1);
+        bars << container->child(0);
+        EXPECT_EQ(bars.back()->role(), QAccessible::ScrollBar);
+    }
+
+    QAccessibleInterface* vertical = nullptr;
+    for (QAccessibleInterface* bar : bars)
+        if (bar->object() == down)
+            vertical = bar;
+    ASSERT_NE(vertical, nullptr);
+    QAccessibleValueInterface* value = vertical->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->maximumValue().toInt(), down->maximum());
+    value->setCurrentValue(down->maximum());
+    settle();
+    EXPECT_EQ(down->value(), down->maximum());
+    EXPECT_TRUE(inView(Form3->place(0, std::nullopt)) || inView(Form3->place(14, std::nullopt)));
 }
 
 TEST_F(ReaderTest, CopyPrintAndSaveAreConfirmedToTheReader)
