@@ -5,7 +5,6 @@
 
 #include "input.h"
 #include "report/counts.h"
-#include "report/errors.h"
 #include "report/measures.h"
 #include "report/numbers.h"
 
@@ -19,14 +18,12 @@ namespace {
 enum class Text { Count, NotWhole, TooLarge };
 
 // What a text is, judged apart from readCounts.
-Text judge(const std::string& text, std::uint64_t& count)
+Text judge(const std::string& text, const report::NumberFormat& format, std::uint64_t& count)
 {
-    report::Extended value;
-    try {
-        value = report::parseNumber(text);
-    } catch (const report::ConversionError&) {
+    const auto read = fuzz::readNumber(text, format);
+    if (!read)
         return Text::NotWhole;
-    }
+    const report::Extended value = *read;
     if (!(value >= 0) || std::floor(value) != value)
         return Text::NotWhole;
     if (value > 1e15L)
@@ -46,8 +43,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::string_view rest(reinterpret_cast<const char*>(data), size);
-    std::string separator;
-    if (!fuzz::useSeparatorFrom(rest, separator))
+    const auto format = fuzz::takeFormat(rest);
+    if (!format)
         return 0;
 
     std::string t[5];
@@ -57,11 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::uint64_t n[5] = {};
     bool allCounts = true;
     for (int i = 0; i < 5; ++i)
-        allCounts = judge(t[i], n[i]) == Text::Count && allCounts;
+        allCounts = judge(t[i], *format, n[i]) == Text::Count && allCounts;
     const std::uint64_t accounted = n[1] + n[2] + n[3] + n[4];
     const bool addsUp = allCounts && accounted == n[0];
 
-    const auto mismatch = report::checkCounts(texts);
+    const auto mismatch = report::checkCounts(texts, *format);
     fuzz::check(mismatch.has_value() == (allCounts && !addsUp),
                 mismatch ? "a mark where none belongs" : "no mark where one belongs");
     if (mismatch) {
@@ -73,12 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "the mark's words miss a sum: " + words);
     }
 
-    const report::MeasureRow row = report::classMeasures(texts);
+    const report::MeasureRow row = report::classMeasures(texts, *format);
     if (addsUp && n[0] > 0) {
         const std::uint64_t points = 5 * n[1] + 4 * n[2] + 3 * n[3] + 2 * n[4];
         const std::uint64_t degree = 100 * n[1] + 64 * n[2] + 36 * n[3] + 16 * n[4];
         const std::uint64_t average = halfUp(100 * points, n[0]);
-        fuzz::check(row.average == report::hundredthsText(average),
+        // Written in the report's format, two decimals always.
+        const std::string cents = std::to_string(100 + average % 100).substr(1);
+        fuzz::check(row.average ==
+                        std::to_string(average / 100) + format->decimalSeparator() + cents,
                     "average " + row.average + ", not " + std::to_string(average) + " hundredths");
         fuzz::check(row.degree == std::to_string(halfUp(degree, n[0])),
                     "degree of learning " + row.degree);
@@ -92,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Copies of one class pooled have its own ratios.
     const int copies = 1 + static_cast<int>(size % 3);
-    const report::MeasureRow pooled =
-        report::overallMeasures(std::vector<std::optional<report::CountTexts>>(copies, texts));
+    const report::MeasureRow pooled = report::overallMeasures(
+        std::vector<std::optional<report::CountTexts>>(copies, texts), *format);
     fuzz::check(pooled.average == row.average && pooled.degree == row.degree,
                 "pooled copies differ from the class");
     return 0;

@@ -1,6 +1,7 @@
 // Five arbitrary texts for one class: the writes come in their order, every
-// computed figure is a readable number, and the only errors are the four a
-// report knows, each after exactly the writes that precede it.
+// computed figure is a readable number carrying the number it shows, copies
+// carry none, and the only errors are the four a report knows, each after
+// exactly the writes that precede it.
 
 #include "input.h"
 #include "report/arith.h"
@@ -8,6 +9,7 @@
 #include "report/figures.h"
 #include "report/numbers.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,23 +19,16 @@ enum Stage { kCount, kSuccess, kFailing, kQuality, kGraded4And5 };
 
 const char* const kStageNames[] = {"count", "success", "failing", "quality", "4-and-5"};
 
-bool reads(const std::string& text)
-{
-    try {
-        report::parseNumber(text);
-        return true;
-    } catch (const report::ConversionError&) {
-        return false;
-    }
-}
-
 // Which error a class must stop with, judged from the texts alone: T1 and T5
 // are read before any arithmetic, T2 and T3 only after the success rate.
-void checkError(const std::string* t, const std::string& error, bool conversion, std::size_t writes)
+void checkError(const std::string* t, const report::NumberFormat& format, const std::string& error,
+                bool conversion, std::size_t writes)
 {
+    const auto reads = [&format](const std::string& text) {
+        return fuzz::readNumber(text, format).has_value();
+    };
     const auto expectConversion = [&](const std::string& text, std::size_t before) {
-        fuzz::check(conversion && error == fuzz::conversionMessage(text).c_str() &&
-                        writes == before,
+        fuzz::check(conversion && error == fuzz::conversionMessage(text) && writes == before,
                     "'" + text + "' should have failed after " + std::to_string(before) +
                         " writes, got '" + error + "' after " + std::to_string(writes));
     };
@@ -64,15 +59,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::string_view rest(reinterpret_cast<const char*>(data), size);
-    std::string separator;
-    if (!fuzz::useSeparatorFrom(rest, separator))
+    const auto format = fuzz::takeFormat(rest);
+    if (!format)
         return 0;
 
     std::string t[5];
     fuzz::takeClassTexts(rest, t);
 
     std::vector<Stage> order;
-    std::string shown[5];
+    report::FigureValue shown[5];
     const auto stageOf = [](report::Figure figure) {
         switch (figure) {
         case report::Figure::Count:
@@ -95,25 +90,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::check(which != report::Field::Graded3, "T4 was read");
         return t[static_cast<int>(which)];
     };
-    const auto write = [&](report::Figure figure, const std::string& text) {
+    const auto write = [&](report::Figure figure, const report::FigureValue& value) {
         const Stage stage = stageOf(figure);
         order.push_back(stage);
-        shown[stage] = text;
+        shown[stage] = value;
     };
 
     std::string error;
     bool conversion = false;
     try {
-        report::classFigures(field, write);
+        report::classFigures(field, write, *format);
     } catch (const report::ConversionError& e) {
-        error = e.what();
+        error = e.message();
         conversion = true;
     } catch (const report::DivisionByZeroError& e) {
-        error = e.what();
+        error = e.message();
     } catch (const report::InvalidOperationError& e) {
-        error = e.what();
+        error = e.message();
     } catch (const report::OverflowError& e) {
-        error = e.what();
+        error = e.message();
     }
     // Any other exception escapes and ends the run as a crash.
     report::setArithmeticMode();
@@ -124,18 +119,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         " value");
     if (error.empty())
         fuzz::check(order.size() == 5, "no error, yet not all five figures were written");
-    checkError(t, error, conversion, order.size());
+    checkError(t, *format, error, conversion, order.size());
 
-    if (!order.empty())
-        fuzz::check(shown[kCount] == t[0], "the count value is not T1 as typed");
-    if (order.size() > kFailing)
-        fuzz::check(shown[kFailing] == t[4], "the failing value is not T5 as typed");
+    const auto written = [&order](Stage stage) {
+        return order.size() > static_cast<std::size_t>(stage);
+    };
+    for (const auto& [stage, typed] : {std::pair {kCount, &t[0]}, std::pair {kFailing, &t[4]}}) {
+        if (written(stage))
+            fuzz::check(shown[stage] == report::FigureValue {*typed, std::nullopt},
+                        std::string("the ") + kStageNames[stage] +
+                            " value is not its text as typed, without a number");
+    }
     for (const Stage stage : {kSuccess, kQuality, kGraded4And5}) {
-        if (order.size() > static_cast<std::size_t>(stage))
-            fuzz::check(fuzz::looksLikeANumber(shown[stage], separator) &&
-                            (!fuzz::writtenNumbersReadBack(separator) || reads(shown[stage])),
-                        std::string("the ") + kStageNames[stage] + " value shows '" + shown[stage] +
-                            "'");
+        if (!written(stage))
+            continue;
+        const std::string what = std::string("the ") + kStageNames[stage] + " value";
+        fuzz::check(shown[stage].number.has_value(), what + " carries no number");
+        const report::Extended number = *shown[stage].number;
+        fuzz::check(std::isfinite(number), what + " carries a number not finite");
+        if (stage != kGraded4And5)
+            fuzz::check(number == std::nearbyint(number), what + " is a rate not rounded");
+        fuzz::checkWrittenNumber(shown[stage].text, number, *format, what);
     }
     return 0;
 }
