@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "app/announce.h"
+#include "app/clipboardtable.h"
 #include "app/controls.h"
 #include "app/filedialogs.h"
 #include "app/forms.h"
@@ -24,7 +25,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QProxyStyle>
 #include <QScrollArea>
 #include <QSlider>
@@ -154,7 +154,9 @@ public:
         return app::askOpenPath({parent(),
                                  QStringLiteral("OpenEntriesDialog"),
                                  QStringLiteral("Открыть данные"),
-                                 kFilter + QStringLiteral(";;Все файлы (*)"),
+                                 kFilter +
+                                     QStringLiteral(";;Текст с табуляциями (*.tsv *.txt)"
+                                                    ";;Все файлы (*)"),
                                  {}},
                                 folder);
     }
@@ -440,7 +442,8 @@ void TForm2::saveEntries()
     if (shownClasses() == 0)
         return;
     const entries::Entries entries = screenEntries();
-    const QString name = document::proposedFileName(entries.subject, QDate::currentDate(), u"csv");
+    entries::checkSomethingToSave(entries);
+    const QString name = document::proposedFileName(*entries.subject, QDate::currentDate(), u"csv");
     const QString path = dialogs_->savePath(QDir(entriesFolder_).filePath(name));
     if (path.isEmpty())
         return;
@@ -459,9 +462,13 @@ void TForm2::openEntries()
     const entries::Entries entries = entries::openEntries(path);
     entriesFolder_ = QFileInfo(path).absolutePath();
     // As if typed on the welcome window and taken on by its "Далее", which
-    // copies them into the results window's header.
-    Form1->enterTexts(entries.subject, entries.teacher);
-    Form3->setHeader(entries.subject, entries.teacher);
+    // copies them into the results window's header; what the file lacks stays.
+    if (entries.subject || entries.teacher) {
+        Form1->enterTexts(entries.subject.value_or(Form1->subject()),
+                          entries.teacher.value_or(Form1->teacher()));
+        Form3->setHeader(entries.subject.value_or(Form3->subject()),
+                         entries.teacher.value_or(Form3->teacher()));
+    }
     const int touched = enterClasses(entries.classes);
     app::showWindow(this);
     app::hideWindow(Form1);
@@ -472,9 +479,8 @@ void TForm2::openEntries()
 
 void TForm2::pasteTable()
 {
-    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     const QList<entries::ClassEntry> classes =
-        entries::readPastedTable(clipboard ? clipboard->text() : QString());
+        app::pastedTable(QGuiApplication::clipboard()->mimeData());
     const int touched = enterClasses(classes);
     // The fields fill out of the reader's sight; the focus stays where it was.
     app::announceAfterFlood(
