@@ -462,13 +462,13 @@ void TForm2::openEntries()
     const entries::Entries entries = entries::openEntries(path);
     entriesFolder_ = QFileInfo(path).absolutePath();
     // As if typed on the welcome window and taken on by its "Далее", which
-    // copies them into the results window's header; what the file lacks stays.
-    if (entries.subject || entries.teacher) {
-        Form1->enterTexts(entries.subject.value_or(Form1->subject()),
-                          entries.teacher.value_or(Form1->teacher()));
-        Form3->setHeader(entries.subject.value_or(Form3->subject()),
-                         entries.teacher.value_or(Form3->teacher()));
-    }
+    // copies them into the results window's header. What the file lacks stays
+    // as the welcome window has it, typed there or entered before.
+    const QString subject = entries.subject.value_or(Form1->subject());
+    const QString teacher = entries.teacher.value_or(Form1->teacher());
+    if (entries.subject || entries.teacher)
+        Form1->enterTexts(subject, teacher);
+    Form3->setHeader(subject, teacher);
     const int touched = enterClasses(entries.classes);
     app::showWindow(this);
     app::hideWindow(Form1);

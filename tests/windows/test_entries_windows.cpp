@@ -585,7 +585,8 @@ TEST_F(EntriesWindowsTest, ATableOnTheClipboardAsHtmlAlonePastesAndNothingElseDo
 }
 
 // A file of the class table alone, as a teacher's spreadsheet saves it: the
-// subject and the name on screen, and the header of the report, stay.
+// subject and the name on screen stay, and the report's header has them, as
+// after the welcome window's "Далее".
 TEST_F(EntriesWindowsTest, OpenOfAClassTableAloneLeavesTheSubjectAndTeacherAsTheyAre)
 {
     header(QStringLiteral("Физика"), QStringLiteral("Иванова И. И."));
@@ -611,13 +612,24 @@ TEST_F(EntriesWindowsTest, OpenOfAClassTableAloneLeavesTheSubjectAndTeacherAsThe
     EXPECT_EQ(field(1, Field::Graded5)->text(), "6");
     EXPECT_EQ(field(1, Field::Failing)->text(), "2");
 
+    // Typed on the welcome window, not yet taken on by its "Далее": opened
+    // from there, the file takes the texts into the header all the same.
+    chooseMenu(Form2, QStringLiteral("N3"));
+    activate(Form1);
+    edit(Form1, 1)->setText(QStringLiteral("Химия"));
+    EXPECT_EQ(boxesAfter(Qt::Key_O), QStringList {});
+    EXPECT_EQ(visibleMainWindows(), QStringList {"Form2"});
+    EXPECT_EQ(edit(Form1, 1)->text(), "Химия");
+    EXPECT_EQ(Form3->subject(), "Химия");
+    EXPECT_EQ(Form3->teacher(), "Иванова И. И.");
+
     // A file with the teacher alone changes the teacher alone.
     entries::saveEntries(
         {std::nullopt, QStringLiteral("Петров П. П."), {{0, {"1", "1", "0", "0", "0"}}}}, file);
     EXPECT_EQ(boxesAfter(Qt::Key_O), QStringList {});
-    EXPECT_EQ(edit(Form1, 1)->text(), "Физика");
+    EXPECT_EQ(edit(Form1, 1)->text(), "Химия");
     EXPECT_EQ(edit(Form1, 2)->text(), "Петров П. П.");
-    EXPECT_EQ(Form3->subject(), "Физика");
+    EXPECT_EQ(Form3->subject(), "Химия");
     EXPECT_EQ(Form3->teacher(), "Петров П. П.");
 }
 
