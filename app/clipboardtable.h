@@ -16,7 +16,7 @@ namespace app {
 QList<entries::ClassEntry> pastedTable(const QMimeData* clipboard);
 
 // The largest HTML a paste reads: a spreadsheet's copy of a class table,
-// styles and all, takes a few tens of kilobytes.
+// styles and all, takes some kilobytes.
 inline constexpr qsizetype kMaxPastedHtml = 1024 * 1024;
 
 }  // namespace app

@@ -6,6 +6,7 @@
 // window. The file dialogs are answered in the tests' place through the
 // data-entry window's dialog seam, or shown and answered as a user would.
 #include "app/announce.h"
+#include "app/clipboardtable.h"
 #include "app/filedialogs.h"
 #include "app/navigation.h"
 #include "entries/file.h"
@@ -570,6 +571,8 @@ TEST_F(EntriesWindowsTest, ATableOnTheClipboardAsHtmlAlonePastesAndNothingElseDo
         {"data of another kind", other, "В буфере обмена нет ни текста, ни таблицы."},
         {"HTML of text, not a table", html(QStringLiteral("<p>Добрый день!</p>")),
          "В таблице нет ни одной строки класса."},
+        {"HTML over its bound, refused unread", html(QString(app::kMaxPastedHtml + 1, u' ')),
+         "В буфере обмена больше 1 МБ HTML, а таблица классов намного меньше."},
         {"an HTML table with a class not in the list",
          html(QStringLiteral("<table><tr><td>5з</td><td>1</td><td>1</td><td>1</td><td>1</td>"
                              "<td>1</td></tr></table>")),
