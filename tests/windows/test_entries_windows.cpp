@@ -175,6 +175,16 @@ protected:
 
     static void clipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
+    // The subject and the name, on the welcome window and in the report's
+    // header alike.
+    static void expectHeader(const QString& subject, const QString& teacher)
+    {
+        EXPECT_EQ(edit(Form1, 1)->text(), subject);
+        EXPECT_EQ(edit(Form1, 2)->text(), teacher);
+        EXPECT_EQ(Form3->subject(), subject);
+        EXPECT_EQ(Form3->teacher(), teacher);
+    }
+
     // Waits, a few seconds at most, until the reader has been told `count`
     // things: what follows a flood of events is told a moment later.
     static void waitForAnnounced(const ReaderEvents& events, qsizetype count)
@@ -272,10 +282,7 @@ TEST_F(EntriesWindowsTest, OpenEmptiesTheSlotsTheFileDoesNotFillAndSetsTheHeader
     answers->open = file;
     EXPECT_EQ(boxesAfter(Qt::Key_O), QStringList {});
 
-    EXPECT_EQ(edit(Form1, 1)->text(), "Химия");
-    EXPECT_EQ(edit(Form1, 2)->text(), "Сидорова С. С.");
-    EXPECT_EQ(Form3->subject(), "Химия");
-    EXPECT_EQ(Form3->teacher(), "Сидорова С. С.");
+    expectHeader(QStringLiteral("Химия"), QStringLiteral("Сидорова С. С."));
     EXPECT_EQ(trackBar()->value(), 2);
     EXPECT_EQ(label(Form2, design::kCountDisplay)->caption(), "2");
     EXPECT_TRUE(shown(next(2)));
@@ -606,10 +613,7 @@ TEST_F(EntriesWindowsTest, OpenOfAClassTableAloneLeavesTheSubjectAndTeacherAsThe
     }
     answers->open = file;
     EXPECT_EQ(boxesAfter(Qt::Key_O), QStringList {});
-    EXPECT_EQ(edit(Form1, 1)->text(), "Физика");
-    EXPECT_EQ(edit(Form1, 2)->text(), "Иванова И. И.");
-    EXPECT_EQ(Form3->subject(), "Физика");
-    EXPECT_EQ(Form3->teacher(), "Иванова И. И.");
+    expectHeader(QStringLiteral("Физика"), QStringLiteral("Иванова И. И."));
     EXPECT_EQ(trackBar()->value(), 1);
     EXPECT_EQ(list(1)->currentText(), "7б класс");
     EXPECT_EQ(field(1, Field::Graded5)->text(), "6");
@@ -622,18 +626,13 @@ TEST_F(EntriesWindowsTest, OpenOfAClassTableAloneLeavesTheSubjectAndTeacherAsThe
     edit(Form1, 1)->setText(QStringLiteral("Химия"));
     EXPECT_EQ(boxesAfter(Qt::Key_O), QStringList {});
     EXPECT_EQ(visibleMainWindows(), QStringList {"Form2"});
-    EXPECT_EQ(edit(Form1, 1)->text(), "Химия");
-    EXPECT_EQ(Form3->subject(), "Химия");
-    EXPECT_EQ(Form3->teacher(), "Иванова И. И.");
+    expectHeader(QStringLiteral("Химия"), QStringLiteral("Иванова И. И."));
 
     // A file with the teacher alone changes the teacher alone.
     entries::saveEntries(
         {std::nullopt, QStringLiteral("Петров П. П."), {{0, {"1", "1", "0", "0", "0"}}}}, file);
     EXPECT_EQ(boxesAfter(Qt::Key_O), QStringList {});
-    EXPECT_EQ(edit(Form1, 1)->text(), "Химия");
-    EXPECT_EQ(edit(Form1, 2)->text(), "Петров П. П.");
-    EXPECT_EQ(Form3->subject(), "Химия");
-    EXPECT_EQ(Form3->teacher(), "Петров П. П.");
+    expectHeader(QStringLiteral("Химия"), QStringLiteral("Петров П. П."));
 }
 
 TEST_F(EntriesWindowsTest, CtrlVOfABlockFillsTheFieldsToTheRightAndTheSlotsBelow)
