@@ -19,6 +19,43 @@ QString at(int row, int cell)
 
 bool lineBreak(QChar c) { return c == u'\r' || c == u'\n'; }
 
+bool russianLetter(QChar c) { return (c >= u'А' && c <= u'я') || c == u'Ё' || c == u'ё'; }
+
+const QString kSaveAgain = QStringLiteral("сохраните таблицу как CSV в кодировке UTF-8 или "
+                                          "Windows-1251 и откройте снова.");
+
+// Windows-1251 is taken unless it reads the text as nonsense. Then a code page
+// that reads it far better is named; a text no Cyrillic one reads is refused
+// all the same, rather than opened as gibberish.
+void refuseOtherCodePages(QByteArrayView bytes, QStringView asWindows1251)
+{
+    const qsizetype own = misfits(bytes, asWindows1251);
+    if (own < 2)
+        return;
+    const struct {
+        const char* name;
+        const char16_t* shown;
+    } others[] = {
+        {"MacCyrillic", u"Mac Cyrillic (старых компьютеров Mac)"},
+        {"KOI8-R", u"KOI8-R"},
+        {"IBM866", u"DOS (CP866)"},
+        {"ISO-8859-5", u"ISO-8859-5"},
+    };
+    for (const auto& other : others) {
+        QStringDecoder decoder(other.name);
+        if (decoder.isValid() && misfits(bytes, QString(decoder.decode(bytes))) * 4 <= own)
+            fail(QStringLiteral("Текст, похоже, в кодировке %1, а не в UTF-8 или Windows-1251: ")
+                     .arg(QStringView(other.shown)) +
+                 kSaveAgain);
+    }
+    const auto high = std::count_if(bytes.begin(), bytes.end(),
+                                    [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
+    if (own * 3 > high)
+        fail(QStringLiteral("Текст не в UTF-8 и не в Windows-1251, а в кодировке, которую "
+                            "программа не читает: ") +
+             kSaveAgain);
+}
+
 }  // namespace
 
 Decoded decode(QByteArrayView bytes)
@@ -56,7 +93,25 @@ Decoded decode(QByteArrayView bytes)
                             "недоступна."));
     decoded.text = windows1251.decode(bytes);
     decoded.encoding = Encoding::Windows1251;
+    refuseOtherCodePages(bytes, decoded.text);
     return decoded;
+}
+
+qsizetype misfits(QByteArrayView bytes, QStringView text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < std::min(bytes.size(), text.size()); ++i) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80)
+            continue;
+        const QChar c = text[i];
+        if (russianLetter(c)) {
+            if (c.isUpper() && i > 0 && russianLetter(text[i - 1]) && text[i - 1].isLower())
+                ++count;
+        } else if (!QStringView(u"«»№–—…“”„‘’\u00A0").contains(c)) {
+            ++count;
+        }
+    }
+    return count;
 }
 
 QChar detectSeparator(QStringView text)
@@ -71,13 +126,38 @@ QChar detectSeparator(QStringView text)
     return u';';
 }
 
+void Row::append(const QString& cell)
+{
+    cells.append(unguard(cell));
+    guarded.append(cell.startsWith(u'\''));
+}
+
+bool Row::holds(qsizetype cell) const
+{
+    const QString& text = cells.at(cell);
+    return guarded.at(cell)
+        ? !text.isEmpty()
+        : std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); });
+}
+
 bool Row::isEmpty() const
 {
-    for (const QString& cell : cells) {
-        if (!cell.isEmpty())
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (holds(i))
             return false;
     }
     return true;
+}
+
+void checkCell(const QString& cell, int row, int cellNumber)
+{
+    const QString where = at(row, cellNumber);
+    if (cell.size() > kMaxTextLength)
+        fail(where + QStringLiteral("в ячейке больше %1 знаков.").arg(kMaxTextLength));
+    for (const QChar c : cell) {
+        if (forbidden(c))
+            fail(where + QStringLiteral("в ячейке управляющий символ %1.").arg(characterCode(c)));
+    }
 }
 
 Reader::Reader(const Decoded& decoded, QChar separator) : decoded_(decoded), separator_(separator)
@@ -90,13 +170,12 @@ bool Reader::next(Row& row)
         ended_ = true;
         return false;
     }
-    row.number = ++rowNumber_;
-    row.cells.clear();
+    row = Row {++rowNumber_, {}, {}};
     for (bool rowEnds = false; !rowEnds;) {
         const int cellNumber = int(row.cells.size()) + 1;
         const QString cell = readCell(cellNumber, rowEnds);
         check(cell, cellNumber);
-        row.cells.append(unguard(cell));
+        row.append(cell);
     }
     return true;
 }
@@ -149,22 +228,23 @@ QString Reader::readCell(int cellNumber, bool& rowEnds)
 void Reader::check(const QString& cell, int cellNumber) const
 {
     const QString where = at(rowNumber_, cellNumber);
-    if (cell.size() > kMaxTextLength)
-        fail(where + QStringLiteral("в ячейке больше %1 знаков.").arg(kMaxTextLength));
-    for (const QChar c : cell) {
-        if (decoded_.broken && c == QChar::ReplacementCharacter)
-            fail(where + QStringLiteral("текст отмечен как UTF-8, но эти байты — не UTF-8."));
-        if (!forbidden(c))
-            continue;
-        if (decoded_.encoding == Encoding::Windows1251 && c.unicode() >= 0x80)
-            fail(where + QStringLiteral("байты не в UTF-8 и не в Windows-1251."));
-        fail(where + QStringLiteral("в ячейке управляющий символ %1.").arg(characterCode(c)));
+    if (cell.size() <= kMaxTextLength) {
+        for (const QChar c : cell) {
+            if (decoded_.broken && c == QChar::ReplacementCharacter)
+                fail(where + QStringLiteral("текст отмечен как UTF-8, но эти байты — не UTF-8."));
+            if (decoded_.encoding == Encoding::Windows1251 && c.unicode() >= 0x80 && forbidden(c))
+                fail(where + QStringLiteral("байты не в UTF-8 и не в Windows-1251."));
+        }
     }
+    checkCell(cell, rowNumber_, cellNumber);
 }
 
 bool needsGuard(QStringView text)
 {
-    return !text.isEmpty() && QStringView(u"=+-@\t\r'").contains(text.front());
+    if (text.isEmpty())
+        return false;
+    return QStringView(u"=+-@\t\r'").contains(text.front()) ||
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
 }
 
 QString guard(const QString& text) { return needsGuard(text) ? u'\'' + text : text; }

@@ -23,8 +23,19 @@ struct Decoded {
 
 // UTF-8 when it carries the byte-order mark or is valid UTF-8 throughout,
 // else Windows-1251 (which gives every byte but one a character). Refuses
-// outright what is no text table: a spreadsheet book, UTF-16, NUL bytes.
+// outright what is no text table: a spreadsheet book, UTF-16, NUL bytes, and
+// a text that Windows-1251 reads as nonsense (see misfits): one in another
+// Cyrillic code page, which the message names, or in none of them.
 Decoded decode(QByteArrayView bytes);
+
+// How badly a single-byte code page reads a Russian text: of the characters
+// decoded from bytes 0x80 and up (text holds one per byte), those that are
+// neither a Russian letter nor a sign a Russian text uses («», №, dashes,
+// quotes), and the capitals that follow a small letter. Read in the code page
+// it was written in, a Russian text has next to none; Mac Cyrillic read as
+// Windows-1251 turns capitals into signs and Serbian letters, KOI8-R turns
+// the case of every letter over.
+qsizetype misfits(QByteArrayView bytes, QStringView text);
 
 // The first ";", "," or tab outside quotes: the first cell of a table (a
 // label, a class name, a heading) holds none of them unquoted. ";" when
@@ -32,13 +43,23 @@ Decoded decode(QByteArrayView bytes);
 QChar detectSeparator(QStringView text);
 
 struct Row {
-    int number = 0;  // 1-based, as a spreadsheet numbers its rows
-    QStringList cells;
+    int number = 0;     // 1-based, as a spreadsheet numbers its rows
+    QStringList cells;  // the guard taken off
+    QList<bool> guarded;
 
+    // A cell as read: kept with its guard taken off (unguard).
+    void append(const QString& cell);
+    // A cell holds something when it holds more than blanks, or a text behind
+    // the guard: so a saved text of blanks is not taken for an empty cell.
+    bool holds(qsizetype cell) const;
     // A line with nothing on it, not even a separator.
     bool isBlankLine() const { return cells.size() == 1 && cells.front().isEmpty(); }
     bool isEmpty() const;  // no cell holds anything
 };
+
+// Throws Error, naming the row and cell, for a cell longer than a line edit
+// holds or holding a character no cell may hold.
+void checkCell(const QString& cell, int row, int cellNumber);
 
 // Rows of RFC 4180 text: cells split at the separator, quoted cells with
 // doubled quotes and line breaks inside, rows ended by CRLF, LF or CR. Each
@@ -65,7 +86,8 @@ private:
 
 // A spreadsheet runs a cell that begins with one of these as a formula
 // ("=", "+", "-", "@", and tab or CR before them), or, for the apostrophe,
-// takes it as the guard itself.
+// takes it as the guard itself. A text of blanks alone is guarded too: bare,
+// its cell would hold nothing (Row::holds), and a row of such cells none.
 bool needsGuard(QStringView text);
 
 // The apostrophe a spreadsheet shows and never computes, put before a text

@@ -1,5 +1,7 @@
 #include "entries.h"
 
+#include <algorithm>
+
 namespace entries {
 
 const QStringList& classNames()
@@ -12,6 +14,13 @@ const QStringList& classNames()
         QStringLiteral("11а класс"), QStringLiteral("11б класс"),
     };
     return names;
+}
+
+bool unused(const ClassEntry& entry)
+{
+    return entry.classIndex < 0 &&
+        std::all_of(entry.fields.begin(), entry.fields.end(),
+                    [](const QString& text) { return text.isEmpty(); });
 }
 
 }  // namespace entries

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace entries {
 
@@ -36,10 +37,16 @@ struct ClassEntry {
     friend bool operator==(const ClassEntry&, const ClassEntry&) = default;
 };
 
+// A slot with no class chosen and nothing in its five fields: a file leaves
+// it out, and a table's empty row is never one.
+bool unused(const ClassEntry& entry);
+
 struct Entries {
-    QString subject;
-    QString teacher;
-    QList<ClassEntry> classes;  // slots 1 … class count, 1 to 14 of them
+    // Absent from a file that holds only the class table: what is on screen
+    // then stays as it is.
+    std::optional<QString> subject;
+    std::optional<QString> teacher;
+    QList<ClassEntry> classes;  // slots 1 … class count, up to 14 of them
 
     friend bool operator==(const Entries&, const Entries&) = default;
 };

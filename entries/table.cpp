@@ -2,27 +2,32 @@
 
 #include "csv.h"
 
+#include <QHash>
+
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace entries {
 
 namespace {
 
 constexpr int kClassRowCells = 1 + kFieldCount;
-constexpr int kHeaderRowCells = 2;
+constexpr int kLabelRowCells = 2;
 
 QString subjectLabel() { return QStringLiteral("Предмет"); }
 QString teacherLabel() { return QStringLiteral("Учитель"); }
-QString classHeading() { return QStringLiteral("Класс"); }
-
-// Labels, headings and class names are matched with blanks and case ignored:
-// a spreadsheet's user may well retype "5А  класс".
-QString key(const QString& text) { return text.simplified().toCaseFolded(); }
 
 [[noreturn]] void fail(const QString& message) { throw Error(message.toStdString()); }
 
 QString rowAt(int row) { return QStringLiteral("Строка %1: ").arg(row); }
+
+QString cellAt(int row, qsizetype cell)
+{
+    return QStringLiteral("Строка %1, ячейка %2: ").arg(row).arg(cell + 1);
+}
 
 // A row holds `width` cells; empty ones after them are what a spreadsheet
 // adds to make the table rectangular.
@@ -36,129 +41,273 @@ void checkWidth(const csv::Row& row, int width, const QString& which)
                  .arg(which));
     for (qsizetype i = width; i < row.cells.size(); ++i) {
         if (!row.cells[i].isEmpty())
-            fail(QStringLiteral("Строка %1, ячейка %2: лишняя ячейка, в этой строке их %3 (%4).")
-                     .arg(row.number)
-                     .arg(i + 1)
-                     .arg(width)
-                     .arg(which));
+            fail(cellAt(row.number, i) +
+                 QStringLiteral("лишняя ячейка, в этой строке их %1 (%2).").arg(width).arg(which));
     }
 }
 
-bool labelled(const csv::Row& row, const QString& label)
+// Quotes of every kind a keyboard or a word processor puts in.
+bool quote(QChar c) { return QStringView(u"\"'`«»„“”‘’‚‹›").contains(c); }
+
+// Labels and headings with case, blanks, "ё", quotes and a closing ":" or
+// "." ignored: a spreadsheet's user may well write "Учитель:" or "На «5»".
+QString wordKey(const QString& text)
 {
-    return key(row.cells.front()) == key(label);
+    QString key = text.toCaseFolded();
+    key.replace(u'ё', u'е');
+    key.removeIf(quote);
+    key = key.simplified();
+    while (key.endsWith(u':') || key.endsWith(u'.'))
+        key = key.chopped(1).trimmed();
+    return key;
 }
 
-// The first row of the class part is a heading when its first cell names no
-// class and begins with "Класс" ("Класс", "Классы", "КЛАСС").
+// The first cell that holds something; a row passed to it has one.
+qsizetype firstHeld(const csv::Row& row)
+{
+    qsizetype i = 0;
+    while (i < row.cells.size() && !row.holds(i))
+        ++i;
+    return i;
+}
+
+// A class's name, or what reads as one that the list lacks ("5з").
+bool classLike(const QString& text, const QStringList& keys)
+{
+    const QString key = classKey(text);
+    return keys.contains(key) ||
+        (key.size() >= 2 && key.size() <= 3 && key.back().isLetter() &&
+         std::all_of(key.cbegin(), key.cend() - 1, [](QChar c) { return c.isDigit(); }));
+}
+
+bool number(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    return !trimmed.isEmpty() &&
+        std::all_of(trimmed.cbegin(), trimmed.cend(), [](QChar c) { return c.isDigit(); });
+}
+
+enum Column { ClassColumn = 0 };  // then 1 + Field
+constexpr int kColumns = 1 + kFieldCount;
+
+const QHash<QString, int>& headingColumns()
+{
+    static const QHash<QString, int> columns = [] {
+        QHash<QString, int> byKey;
+        const QList<QStringList>& words = knownHeadings();
+        for (int column = 0; column < kColumns; ++column) {
+            for (const QString& word : words[column]) {
+                Q_ASSERT(!byKey.contains(wordKey(word)));
+                byKey.insert(wordKey(word), column);
+            }
+        }
+        return byKey;
+    }();
+    return columns;
+}
+
+std::optional<int> headingColumn(const QString& text)
+{
+    const auto found = headingColumns().constFind(wordKey(text));
+    if (found == headingColumns().cend())
+        return std::nullopt;
+    return *found;
+}
+
+QString columnName(int column)
+{
+    return column == ClassColumn ? knownHeadings()[ClassColumn].front()
+                                 : columnHeadings()[column - 1];
+}
+
+// Where each of the six is in a class row: by the heading row, else in the
+// order of the file this program writes.
+struct Columns {
+    std::array<qsizetype, kColumns> at {0, 1, 2, 3, 4, 5};
+    int headingRow = 0;  // none: by position
+
+    qsizetype width() const { return *std::max_element(at.begin(), at.end()) + 1; }
+};
+
+// The heading names a column in words somewhere; a class row could hold the
+// bare numbers "5" … "2" anywhere, but holds no class name first.
 bool isHeading(const csv::Row& row, const QStringList& keys)
 {
-    const QString first = key(row.cells.front());
-    return !keys.contains(first) && first.startsWith(key(classHeading()));
+    if (classLike(row.cells[firstHeld(row)], keys))
+        return false;
+    for (qsizetype i = 0; i < row.cells.size(); ++i) {
+        if (row.holds(i) && !number(row.cells[i]) && headingColumn(row.cells[i]))
+            return true;
+    }
+    return false;
 }
 
-ClassEntry classRow(const csv::Row& row, const QStringList& keys)
+Columns readHeading(const csv::Row& row)
 {
-    checkWidth(row, kClassRowCells, QStringLiteral("класс и пять полей"));
+    Columns columns;
+    columns.at.fill(-1);
+    columns.headingRow = row.number;
+    QStringList unknown;
+    for (qsizetype i = 0; i < row.cells.size(); ++i) {
+        if (!row.holds(i))
+            continue;
+        const QString& cell = row.cells[i];
+        const std::optional<int> column = headingColumn(cell);
+        if (!column) {
+            unknown << QStringLiteral("ячейка %1 «%2»").arg(i + 1).arg(csv::shown(cell));
+            continue;
+        }
+        if (columns.at[*column] >= 0)
+            fail(cellAt(row.number, i) +
+                 QStringLiteral("заголовок «%1» — снова столбец «%2», а он уже есть в ячейке %3.")
+                     .arg(csv::shown(cell), columnName(*column))
+                     .arg(columns.at[*column] + 1));
+        columns.at[*column] = i;
+    }
+    // Classes are often written without a heading over them.
+    if (columns.at[ClassColumn] < 0 && !row.holds(0) &&
+        std::find(columns.at.begin(), columns.at.end(), 0) == columns.at.end())
+        columns.at[ClassColumn] = 0;
+    for (int column = 0; column < kColumns; ++column) {
+        if (columns.at[column] >= 0)
+            continue;
+        QStringList examples;
+        for (const QString& word : knownHeadings()[column].mid(0, 3))
+            examples << u'«' + word + u'»';
+        QString message = rowAt(row.number) +
+            QStringLiteral("в заголовке нет столбца «%1» (подойдет заголовок %2).")
+                .arg(columnName(column), examples.join(QStringLiteral(", ")));
+        constexpr qsizetype kMostNamed = 3;
+        if (!unknown.isEmpty())
+            message += QStringLiteral(" Заголовки, которых программа не знает: %1%2.")
+                           .arg(unknown.mid(0, kMostNamed).join(QStringLiteral(", ")),
+                                unknown.size() > kMostNamed ? QStringLiteral(", …") : QString());
+        fail(message);
+    }
+    return columns;
+}
+
+bool isLabel(const csv::Row& row, const QString& label)
+{
+    return wordKey(row.cells.front()) == wordKey(label);
+}
+
+// One cell of words that names no class, above the table: its title.
+bool isTitle(const csv::Row& row, const QStringList& keys)
+{
+    qsizetype held = 0;
+    for (qsizetype i = 0; i < row.cells.size(); ++i)
+        held += row.holds(i) ? 1 : 0;
+    const QString& text = row.cells[firstHeld(row)];
+    return held == 1 &&
+        std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); }) &&
+        !classLike(text, keys);
+}
+
+QString listed(const QStringList& names)
+{
+    return QStringLiteral("В списке: %1.").arg(names.join(QStringLiteral(", ")));
+}
+
+// The class row under the columns; nothing when it holds nothing in them.
+std::optional<ClassEntry> classRow(const csv::Row& row, const Columns& columns,
+                                   const QStringList& names, const QStringList& keys)
+{
+    if (columns.headingRow == 0)
+        checkWidth(row, kClassRowCells, QStringLiteral("класс и пять полей"));
+    else if (row.cells.size() < columns.width())
+        fail(rowAt(row.number) +
+             QStringLiteral("не хватает ячеек: есть %1 из %2 (по заголовку в строке %3).")
+                 .arg(row.cells.size())
+                 .arg(columns.width())
+                 .arg(columns.headingRow));
+    if (std::none_of(columns.at.begin(), columns.at.end(),
+                     [&row](qsizetype at) { return row.holds(at); }))
+        return std::nullopt;
+
     ClassEntry entry;
-    const QString name = row.cells.front();
-    if (!key(name).isEmpty()) {
-        entry.classIndex = int(keys.indexOf(key(name)));
+    const QString& name = row.cells[columns.at[ClassColumn]];
+    if (const QString key = classKey(name); !key.isEmpty()) {
+        entry.classIndex = int(keys.indexOf(key));
         if (entry.classIndex < 0)
             fail(rowAt(row.number) +
-                 QStringLiteral("класса «%1» нет в списке.").arg(csv::shown(name)));
+                 QStringLiteral("класса «%1» нет в списке. ").arg(csv::shown(name)) +
+                 listed(names));
     }
     for (int f = 0; f < kFieldCount; ++f)
-        entry.fields[f] = row.cells[1 + f];
+        entry.fields[f] = row.cells[columns.at[1 + f]];
+    // A class cell of a guarded blank names no class: the row gives nothing.
+    if (unused(entry))
+        return std::nullopt;
     return entry;
 }
 
-enum class Kind { File, Paste };
+// Rows one by one, from a text or from cells read already.
+using RowSource = std::function<bool(csv::Row&)>;
 
-// Rows one by one, with lines that hold nothing at all passed over.
-class Rows {
-public:
-    Rows(const csv::Decoded& decoded, QChar separator) : reader_(decoded, separator) { }
-
-    bool next()
-    {
-        while (reader_.next(row)) {
-            if (!row.isBlankLine())
-                return true;
-        }
-        return false;
-    }
-    // The next row that holds something: rows of empty cells passed over too.
-    bool nextFilled()
-    {
-        while (next()) {
-            if (!row.isEmpty())
-                return true;
-        }
-        return false;
-    }
-
-    csv::Row row;
-
-private:
-    csv::Reader reader_;
-};
-
-Entries parse(const csv::Decoded& decoded, const QStringList& names, Kind kind)
+Entries parse(const RowSource& next, const QStringList& names)
 {
     QStringList keys;
     for (const QString& name : names)
-        keys << key(name);
-
-    Rows rows(decoded, csv::detectSeparator(decoded.text));
-    if (!rows.nextFilled())
-        fail(QStringLiteral("Таблица пуста."));
+        keys << classKey(name);
 
     Entries entries;
-    const QString pair = QStringLiteral("название и текст");
-    if (kind == Kind::File && !labelled(rows.row, subjectLabel()))
-        fail(rowAt(rows.row.number) +
-             QStringLiteral("это не таблица классов этой программы: первой должна идти строка "
-                            "«Предмет»."));
-    if (labelled(rows.row, subjectLabel())) {
-        checkWidth(rows.row, kHeaderRowCells, pair);
-        entries.subject = rows.row.cells[1];
-        const int subjectRow = rows.row.number;
-        if (!rows.nextFilled())
-            fail(rowAt(subjectRow) +
-                 QStringLiteral("после строки «Предмет» нет строки «Учитель»."));
-        if (!labelled(rows.row, teacherLabel()))
-            fail(rowAt(rows.row.number) +
-                 QStringLiteral("здесь должна быть строка «Учитель» (после «Предмет»)."));
-        checkWidth(rows.row, kHeaderRowCells, pair);
-        entries.teacher = rows.row.cells[1];
-        if (!rows.nextFilled())
-            fail(QStringLiteral("В таблице нет ни одной строки класса."));
-    }
-
-    // rows.row is the first row of the class part.
-    bool pending = !isHeading(rows.row, keys);
-    // Rows of empty cells stand for slots with nothing chosen or typed; past
-    // the last slot they are passed over, as long as nothing follows.
-    while (pending || rows.next()) {
-        pending = false;
-        const csv::Row& row = rows.row;
-        if (entries.classes.size() == kMaxClasses) {
-            if (row.isEmpty())
+    std::optional<Columns> columns;  // set where the classes begin
+    bool anything = false;
+    int subjectRow = 0;
+    int teacherRow = 0;
+    csv::Row row;
+    while (next(row)) {
+        if (row.isEmpty())
+            continue;
+        anything = true;
+        if (!columns) {
+            const auto label = [&row](std::optional<QString>& text, int& labelRow,
+                                      const QString& name) {
+                if (labelRow > 0)
+                    fail(rowAt(row.number) +
+                         QStringLiteral("вторая строка «%1», первая — строка %2.")
+                             .arg(name)
+                             .arg(labelRow));
+                checkWidth(row, kLabelRowCells, QStringLiteral("название и текст"));
+                text = row.cells[1];
+                labelRow = row.number;
+            };
+            if (isLabel(row, subjectLabel())) {
+                label(entries.subject, subjectRow, subjectLabel());
                 continue;
+            }
+            if (isLabel(row, teacherLabel())) {
+                label(entries.teacher, teacherRow, teacherLabel());
+                continue;
+            }
+            if (isHeading(row, keys)) {
+                columns = readHeading(row);
+                continue;
+            }
+            if (isTitle(row, keys))
+                continue;
+            columns = Columns {};
+        }
+        const std::optional<ClassEntry> entry = classRow(row, *columns, names, keys);
+        if (!entry)
+            continue;
+        if (entries.classes.size() == kMaxClasses)
             fail(rowAt(row.number) +
                  QStringLiteral("в таблице больше %1 классов.").arg(kMaxClasses));
-        }
-        entries.classes.append(row.isEmpty() ? ClassEntry {} : classRow(row, keys));
+        entries.classes.append(*entry);
     }
-    // A block copied from a spreadsheet often takes in empty rows below it.
-    if (kind == Kind::Paste) {
-        while (!entries.classes.isEmpty() && entries.classes.back() == ClassEntry {})
-            entries.classes.removeLast();
-    }
+    if (!anything)
+        fail(QStringLiteral("Таблица пуста."));
     if (entries.classes.isEmpty())
         fail(QStringLiteral("В таблице нет ни одной строки класса."));
     return entries;
+}
+
+Entries parse(const csv::Decoded& decoded, const QStringList& names)
+{
+    csv::Reader reader(decoded, csv::detectSeparator(decoded.text));
+    return parse([&reader](csv::Row& row) { return reader.next(row); }, names);
 }
 
 // Why a text cannot be kept in a cell, as the end of a sentence; nothing when
@@ -217,12 +366,72 @@ const QStringList& columnHeadings()
     return headings;
 }
 
+const QList<QStringList>& knownHeadings()
+{
+    // Each grade by its number, "на" its number, its name; "2" is failing.
+    static const QList<QStringList> words {
+        {QStringLiteral("Класс"), QStringLiteral("Классы")},
+        {QStringLiteral("Количество человек в классе"), QStringLiteral("Всего"),
+         QStringLiteral("Учащихся"), QStringLiteral("Всего учащихся"), QStringLiteral("Кол-во"),
+         QStringLiteral("Количество"), QStringLiteral("Количество учащихся"),
+         QStringLiteral("Кол-во учащихся"), QStringLiteral("Число учащихся")},
+        {QStringLiteral("Учащихся на 5"), QStringLiteral("5"), QStringLiteral("На 5"),
+         QStringLiteral("Отлично"), QStringLiteral("Отл")},
+        {QStringLiteral("Учащихся на 4"), QStringLiteral("4"), QStringLiteral("На 4"),
+         QStringLiteral("Хорошо"), QStringLiteral("Хор")},
+        {QStringLiteral("Учащихся на 3"), QStringLiteral("3"), QStringLiteral("На 3"),
+         QStringLiteral("Удовлетворительно"), QStringLiteral("Удовл")},
+        {QStringLiteral("Неуспевающих"), QStringLiteral("2"), QStringLiteral("Н/у"),
+         QStringLiteral("На 2"), QStringLiteral("Учащихся на 2"), QStringLiteral("Неуспевающие"),
+         QStringLiteral("Неудовлетворительно"), QStringLiteral("Неуд")},
+    };
+    return words;
+}
+
+QString classKey(const QString& name)
+{
+    // Latin letters that a reader cannot tell from a Cyrillic one.
+    static const QHash<QChar, QChar> lookalikes {
+        {u'A', u'А'}, {u'a', u'а'}, {u'C', u'С'}, {u'c', u'с'}, {u'E', u'Е'}, {u'e', u'е'},
+        {u'H', u'Н'}, {u'K', u'К'}, {u'k', u'к'}, {u'M', u'М'}, {u'O', u'О'}, {u'o', u'о'},
+        {u'P', u'Р'}, {u'p', u'р'}, {u'T', u'Т'}, {u'X', u'Х'}, {u'x', u'х'}, {u'y', u'у'},
+    };
+    QString text = name;
+    for (QChar& c : text)
+        c = lookalikes.value(c, c);
+    text = text.toCaseFolded();
+    text.replace(u'ё', u'е');
+    for (QChar& c : text) {
+        if (quote(c) || c == u'-' || c == u'–' || c == u'—' || c == u'.')
+            c = u' ';
+    }
+    QString key;
+    for (const QString& word : text.simplified().split(u' ', Qt::SkipEmptyParts)) {
+        if (word != u"класс" && word != u"кл")
+            key += word;
+    }
+    // Written together: "5аКласс".
+    if (key.size() > 5 && key.endsWith(u"класс"))
+        key.chop(5);
+    return key;
+}
+
+void checkSomethingToSave(const Entries& entries)
+{
+    if (std::all_of(entries.classes.begin(), entries.classes.end(), unused))
+        fail(QStringLiteral("Сохранять нечего: ни в одном классе не выбран класс и не "
+                            "заполнено ни одно поле."));
+}
+
 QByteArray writeTable(const Entries& entries, const QStringList& names)
 {
-    if (entries.classes.isEmpty() || entries.classes.size() > kMaxClasses)
-        throw std::invalid_argument("entries: 1 to 14 classes");
-    checkSavable(entries.subject, subjectLabel());
-    checkSavable(entries.teacher, teacherLabel());
+    if (entries.classes.size() > kMaxClasses)
+        throw std::invalid_argument("entries: more than 14 classes");
+    for (const auto& [text, label] : {std::pair(&entries.subject, subjectLabel()),
+                                      std::pair(&entries.teacher, teacherLabel())}) {
+        if (*text)
+            checkSavable(**text, label);
+    }
     for (qsizetype i = 0; i < entries.classes.size(); ++i) {
         const ClassEntry& entry = entries.classes[i];
         if (entry.classIndex < -1 || entry.classIndex >= names.size())
@@ -232,6 +441,7 @@ QByteArray writeTable(const Entries& entries, const QStringList& names)
                 entry.fields[f],
                 QStringLiteral("Класс %1: %2").arg(i + 1).arg(lowerFirst(columnHeadings()[f])));
     }
+    checkSomethingToSave(entries);
 
     QString text;
     const auto writeRow = [&text](QStringList cells) {
@@ -244,10 +454,15 @@ QByteArray writeTable(const Entries& entries, const QStringList& names)
         }
         text += QStringLiteral("\r\n");
     };
-    writeRow({subjectLabel(), entries.subject});
-    writeRow({teacherLabel(), entries.teacher});
-    writeRow(QStringList {classHeading()} + columnHeadings());
+    if (entries.subject)
+        writeRow({subjectLabel(), *entries.subject});
+    if (entries.teacher)
+        writeRow({teacherLabel(), *entries.teacher});
+    writeRow(QStringList {knownHeadings()[ClassColumn].front()} + columnHeadings());
+    // An unused slot has no row: an empty row would read as nothing at all.
     for (const ClassEntry& entry : entries.classes) {
+        if (unused(entry))
+            continue;
         QStringList cells {entry.classIndex < 0 ? QString() : names[entry.classIndex]};
         for (const QString& field : entry.fields)
             cells << field;
@@ -258,14 +473,14 @@ QByteArray writeTable(const Entries& entries, const QStringList& names)
 
 Entries readTable(QByteArrayView bytes, const QStringList& names)
 {
-    return parse(csv::decode(bytes), names, Kind::File);
+    return parse(csv::decode(bytes), names);
 }
 
 QList<ClassEntry> readPastedTable(QByteArrayView bytes, const QStringList& names)
 {
     refuseOversizedPaste(bytes.size(), kPasteFailed);
     try {
-        return parse(csv::decode(bytes), names, Kind::Paste).classes;
+        return parse(csv::decode(bytes), names).classes;
     } catch (const Error& e) {
         failWith(kPasteFailed, QString::fromStdString(e.message()));
     }
@@ -276,6 +491,35 @@ QList<ClassEntry> readPastedTable(const QString& text, const QStringList& names)
     // No UTF-8 text is shorter in bytes than in UTF-16 units.
     refuseOversizedPaste(text.size(), kPasteFailed);
     return readPastedTable(QByteArrayView(text.toUtf8()), names);
+}
+
+QList<ClassEntry> readPastedCells(const QList<QStringList>& rows, const QStringList& names)
+{
+    qsizetype size = 0;
+    for (const QStringList& cells : rows) {
+        for (const QString& cell : cells)
+            size += QStringView(cell).toUtf8().size() + 1;
+    }
+    refuseOversizedPaste(size, kPasteFailed);
+    qsizetype next = 0;
+    try {
+        return parse(
+                   [&](csv::Row& row) {
+                       if (next == rows.size())
+                           return false;
+                       row = csv::Row {int(next) + 1, {}, {}};
+                       for (const QString& cell : rows[next]) {
+                           csv::checkCell(cell, row.number, int(row.cells.size()) + 1);
+                           row.append(cell);
+                       }
+                       ++next;
+                       return true;
+                   },
+                   names)
+            .classes;
+    } catch (const Error& e) {
+        failWith(kPasteFailed, QString::fromStdString(e.message()));
+    }
 }
 
 CellBlock readCellBlock(const QString& text, int maxRows, int maxColumns)

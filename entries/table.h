@@ -3,7 +3,9 @@
 // The entries as a table of text: the file's contents, a table pasted from a
 // spreadsheet, and a block of cells pasted into the fields. All or nothing:
 // each reader returns everything or throws Error, whose message names the row
-// and, where it can, the cell and the cause.
+// and, where it can, the cell and the cause. A table is read by its meaning:
+// the heading row decides which column is which, and empty rows are never
+// classes.
 
 #include "entries.h"
 
@@ -19,32 +21,76 @@ inline constexpr qsizetype kMaxPasteBytes = 64 * 1024;
 // five fields.
 const QStringList& columnHeadings();
 
+// The headings by which a table's columns are found, in the words teachers
+// use: [0] the class column, [1 + Field] each count, this program's own
+// heading first. Matched with case, blanks, quotes of any kind, "ё" and a
+// closing ":" or "." ignored ("На «5»" is "на 5").
+const QList<QStringList>& knownHeadings();
+
 // The file's bytes: UTF-8 with a byte-order mark, ";" between cells, CRLF
-// after each row. Rows "Предмет" and "Учитель" with their texts, the heading
-// row, then one row per class: its name (empty when none is chosen) and the
-// five texts. A text that a spreadsheet would run as a formula is guarded by
-// an apostrophe (see csv::guard). Every row has six cells.
-// Throws Error when a text holds a character no cell may hold (a control
-// character other than tab and line breaks, half of a surrogate pair) or is
-// longer than a line edit holds; throws std::invalid_argument for 0 or more
-// than 14 classes or a class index outside the list.
+// after each row. Rows "Предмет" and "Учитель" with their texts (each only
+// when the entries have it), the heading row, then one row per slot that is
+// used (see unused): its class name (empty when none is chosen) and the five
+// texts. An unused slot is left out, and the slots after it close up. A text
+// that a spreadsheet would run as a formula, or of blanks alone, is guarded
+// by an apostrophe (see csv::guard). Every row has six cells.
+// Throws Error when every slot is unused (as checkSomethingToSave), or a text holds a
+// character no cell may hold (a control character other than tab and line
+// breaks, half of a surrogate pair) or is longer than a line edit holds;
+// throws std::invalid_argument for more than 14 slots or a class index
+// outside the list.
 QByteArray writeTable(const Entries& entries, const QStringList& names = classNames());
 
-// Entries from a table's bytes: a file of this program's, or one a
-// spreadsheet saved from it: UTF-8 with or without the mark, else
-// Windows-1251; ";", "," or tab between cells; quoted cells; CRLF, LF or CR.
-// Throws Error with "Строка …: …" or, for what is no table at all, a
-// sentence of its own.
+// Throws Error "Сохранять нечего: …" when every slot of the entries is
+// unused, so that the question where to save is not asked for nothing.
+void checkSomethingToSave(const Entries& entries);
+
+// Entries from a table's bytes: a file of this program's, one a spreadsheet
+// saved from it, or a teacher's own class table. UTF-8 with or without the
+// mark, else Windows-1251 (see csv::decode); ";", "," or tab between cells;
+// quoted cells; CRLF, LF or CR.
+//
+// Rows that hold nothing (cells empty or blank) are passed over wherever they
+// stand. Above the table may stand title rows (one cell of text that names no
+// class) and the rows «Предмет» and «Учитель» (a colon after either is
+// allowed), each with its text in the next cell; a file without them gives
+// entries without a subject or teacher. Then an optional heading row, then
+// the classes.
+//
+// The heading row is the first row below those whose first cell that holds
+// something names no class (nor reads as one: "5з"), and that names a column
+// by a word of knownHeadings(), not by a bare number alone ("5" names the
+// graded 5 too, but a class row is full of numbers). It decides the columns:
+// each is found by its heading, in any order; columns of other headings
+// («№», «Примечание») are passed over, and so is a class row that holds
+// nothing under the six headings. Two cells naming one column, or a column
+// missing, refuse the table; the class column may go without a heading when
+// it is the first. Without a heading row, a class row is the class, pupils,
+// graded 5, 4, 3 and failing, in that order, and nothing after them.
+//
+// A class is found in the list by its name as teachers write it: "5а",
+// "5 А", "5 «А»", "5-А класс", "5a" with a Latin "a" all name "5а класс"
+// (see classKey). Throws Error with "Строка …: …" or, for what is no table
+// at all, a sentence of its own.
 Entries readTable(QByteArrayView bytes, const QStringList& names = classNames());
 
 // The classes of a table copied from a spreadsheet, read as readTable reads
-// a file's class part: one row per class (class, pupils, graded 5, graded 4,
-// graded 3, failing), tab, ";" or "," between cells, with or without a
-// heading row; rows «Предмет» and «Учитель» at its top are passed over.
-// Throws Error "Не удалось вставить таблицу." and on the next line where and
-// why, also for a text over kMaxPasteBytes, which is refused unread.
+// a file: rows «Предмет» and «Учитель» at its top are passed over. Throws
+// Error "Не удалось вставить таблицу." and on the next line where and why,
+// also for a text over kMaxPasteBytes, which is refused unread.
 QList<ClassEntry> readPastedTable(QByteArrayView bytes, const QStringList& names = classNames());
 QList<ClassEntry> readPastedTable(const QString& text, const QStringList& names = classNames());
+
+// The same for a table whose cells were read already (an HTML table on the
+// clipboard): rows of cell texts, numbered from 1.
+QList<ClassEntry> readPastedCells(const QList<QStringList>& rows,
+                                  const QStringList& names = classNames());
+
+// A class name as it is matched: case, blanks, quotes, dashes, dots and the
+// word "класс" (or "кл") left out, and the Latin letters that look like
+// Cyrillic ones ("a", "A", "c", "e", "o", "p", "x", …) read as those; "b" and
+// "B", which could be "б" or "в", stay Latin.
+QString classKey(const QString& name);
 
 // A block of cells as a spreadsheet puts it on the clipboard: rows of
 // tab-separated cells, quoted where they hold a tab, a quote or a line break.

@@ -1,14 +1,23 @@
 // Any bytes as an entries file, a pasted table and a pasted block of cells:
 // each reader gives entries it could save and read back unchanged, or its
-// own error with a message of the expected form; nothing else escapes.
+// own error with a message of the expected form; nothing else escapes. The
+// classes a file gives read the same again from a teacher's table of them,
+// its columns in another order under other headings, with a column the
+// program does not keep and empty rows between.
 
+#include "entries/csv.h"
 #include "entries/table.h"
 #include "input.h"
 
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <numeric>
+#include <random>
 
 namespace {
 
@@ -35,6 +44,64 @@ void checkClasses(const QList<entries::ClassEntry>& classes)
     }
 }
 
+// The classes as a teacher's table: the six columns in an order drawn from
+// the input, each under a heading of its own drawn from the words known for
+// it (in capitals, or its last word in quotes), a column of notes among them,
+// an empty row after each class.
+QByteArray teachersTable(const QList<entries::ClassEntry>& classes, QByteArrayView bytes)
+{
+    std::minstd_rand draw(qHash(bytes));
+    std::array<int, 7> order;  // 6 is the notes
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), draw);
+    const QChar separator = QStringView(u";,\t")[int(draw() % 3)];
+
+    QStringList heading;
+    for (const int column : order) {
+        if (column == 6) {
+            heading << QStringLiteral("Примечание");
+            continue;
+        }
+        const QStringList& words = entries::knownHeadings()[column];
+        QString word = words[int(draw() % words.size())];
+        switch (draw() % 3) {
+        case 0:
+            word = word.toUpper();
+            break;
+        case 1: {
+            const qsizetype last = word.lastIndexOf(u' ') + 1;
+            word = word.first(last) + u'«' + word.sliced(last) + u'»';
+            break;
+        }
+        default:
+            break;
+        }
+        heading << word;
+    }
+    const auto row = [separator](const QStringList& cells) {
+        QStringList written;
+        for (const QString& cell : cells)
+            written << entries::csv::writeCell(cell);
+        return written.join(separator) + QStringLiteral("\r\n");
+    };
+    QString text = row(heading);
+    const QString empty = QString(separator).repeated(6) + QStringLiteral("\r\n");
+    for (const entries::ClassEntry& entry : classes) {
+        QStringList cells;
+        for (const int column : order) {
+            if (column == 6)
+                cells << QStringLiteral("x");
+            else if (column == 0)
+                cells << (entry.classIndex < 0 ? QString()
+                                               : entries::classNames()[entry.classIndex]);
+            else
+                cells << entry.fields[column - 1];
+        }
+        text += row(cells) + empty;
+    }
+    return text.toUtf8();
+}
+
 void checkFile(QByteArrayView bytes)
 {
     entries::Entries read;
@@ -44,12 +111,14 @@ void checkFile(QByteArrayView bytes)
         const QString message = messageOf(e);
         fuzz::check(startsWithOneOf(message,
                                     {u"Строка ", u"Таблица пуста.", u"В таблице нет ",
-                                     u"Это книга ", u"Текст в кодировке UTF-16"}) &&
+                                     u"Это книга ", u"Текст"}) &&
                         message.endsWith(u'.'),
                     "readTable: " + e.message());
         return;
     }
     checkClasses(read.classes);
+    for (const entries::ClassEntry& entry : read.classes)
+        fuzz::check(!entries::unused(entry), "an empty row was read as a class");
     QByteArray written;
     try {
         written = entries::writeTable(read);
@@ -57,6 +126,16 @@ void checkFile(QByteArrayView bytes)
         fuzz::fail("what was read cannot be written: " + e.message());
     }
     fuzz::check(entries::readTable(written) == read, "written and read again, the entries differ");
+
+    const QByteArray table = teachersTable(read.classes, bytes);
+    try {
+        fuzz::check(entries::readTable(table).classes == read.classes,
+                    "under other headings in another order, the classes differ: " +
+                        table.toStdString());
+    } catch (const entries::Error& e) {
+        fuzz::fail("the classes under other headings cannot be read: " + e.message() + "\n" +
+                   table.toStdString());
+    }
 }
 
 void checkPaste(QByteArrayView bytes)

@@ -26,6 +26,27 @@ ensure_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# "1 min 05 s" for a number of seconds.
+duration() {
+    printf '%d min %02d s' $(($1 / 60)) $(($1 % 60))
+}
+
+# stage NAME COMMAND…: runs the command under a heading and says how long it
+# took and whether it failed; returns its status. The builds and test runs
+# scroll by for many minutes and look alike without it.
+stage() {
+    local name="$1" start=$SECONDS status=0
+    shift
+    printf '\n=== %s\n' "$name"
+    "$@" || status=$?
+    if [ $status -eq 0 ]; then
+        printf '=== %s: done in %s\n' "$name" "$(duration $((SECONDS - start)))"
+    else
+        printf '=== %s: FAILED after %s\n' "$name" "$(duration $((SECONDS - start)))"
+    fi
+    return $status
+}
+
 # build DIR [cmake options…] [-- targets…]
 build() {
     local dir="$1"; shift
@@ -83,10 +104,17 @@ check_format() {
     return 1
 }
 
-# run_tests DIR [VAR=value…]: the CTest suite of a build, headless.
+# run_tests DIR [VAR=value…]: the CTest suite of a build, headless. Qt wants
+# a runtime folder of the user's own (XDG_RUNTIME_DIR, mode 0700), which a
+# login session provides and a headless run lacks: each run gets its own.
 run_tests() {
-    local dir="$1"; shift
-    (cd "$dir" && env "$@" QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)")
+    local dir="$1" runtime status=0
+    shift
+    runtime="$(mktemp -d)"  # mode 0700
+    (cd "$dir" && env "$@" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen \
+        ctest --output-on-failure --parallel "$(nproc)") || status=$?
+    rm -rf "$runtime"
+    return $status
 }
 
 # run_fuzz DIR TARGET SECONDS: one fuzz target for a bounded time, starting

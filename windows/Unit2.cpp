@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "app/announce.h"
+#include "app/clipboardtable.h"
 #include "app/controls.h"
 #include "app/filedialogs.h"
 #include "app/guard.h"
@@ -23,7 +24,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QProxyStyle>
 #include <QScrollArea>
 #include <QSlider>
@@ -131,7 +131,9 @@ public:
         return app::askOpenPath({parent(),
                                  QStringLiteral("OpenEntriesDialog"),
                                  QStringLiteral("Открыть данные"),
-                                 kFilter + QStringLiteral(";;Все файлы (*)"),
+                                 kFilter +
+                                     QStringLiteral(";;Текст с табуляциями (*.tsv *.txt)"
+                                                    ";;Все файлы (*)"),
                                  {}},
                                 folder);
     }
@@ -408,7 +410,8 @@ void TForm2::saveEntries()
     if (shownClasses() == 0)
         return;
     const entries::Entries entries = screenEntries();
-    const QString name = document::proposedFileName(entries.subject, QDate::currentDate(), u"csv");
+    entries::checkSomethingToSave(entries);
+    const QString name = document::proposedFileName(*entries.subject, QDate::currentDate(), u"csv");
     const QString path = dialogs_->savePath(QDir(entriesFolder_).filePath(name));
     if (path.isEmpty())
         return;
@@ -427,9 +430,14 @@ void TForm2::openEntries()
     const entries::Entries entries = entries::openEntries(path);
     entriesFolder_ = QFileInfo(path).absolutePath();
     // As if typed on the welcome window and taken on by its "Далее", which
-    // copies them into the results window's header.
-    windows().welcome().enterTexts(entries.subject, entries.teacher);
-    windows().results().setHeader(entries.subject, entries.teacher);
+    // copies them into the results window's header. What the file lacks stays
+    // as the welcome window has it, typed there or entered before.
+    app::WelcomeWindow& welcome = windows().welcome();
+    const QString subject = entries.subject.value_or(welcome.subject());
+    const QString teacher = entries.teacher.value_or(welcome.teacher());
+    if (entries.subject || entries.teacher)
+        welcome.enterTexts(subject, teacher);
+    windows().results().setHeader(subject, teacher);
     const int touched = enterClasses(entries.classes);
     app::showWindow(this);
     app::hideWindow(&windows().welcome());
@@ -440,9 +448,8 @@ void TForm2::openEntries()
 
 void TForm2::pasteTable()
 {
-    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     const QList<entries::ClassEntry> classes =
-        entries::readPastedTable(clipboard ? clipboard->text() : QString());
+        app::pastedTable(QGuiApplication::clipboard()->mimeData());
     const int touched = enterClasses(classes);
     // The fields fill out of the reader's sight; the focus stays where it was.
     app::announceAfterFlood(

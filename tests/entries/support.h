@@ -27,10 +27,16 @@ inline void PrintTo(const ClassEntry& entry, std::ostream* out)
 
 inline void PrintTo(const Entries& entries, std::ostream* out)
 {
+    const auto print = [out](const std::optional<QString>& text) {
+        if (text)
+            ::PrintTo(*text, out);
+        else
+            *out << "none";
+    };
     *out << "{";
-    ::PrintTo(entries.subject, out);
+    print(entries.subject);
     *out << ", ";
-    ::PrintTo(entries.teacher, out);
+    print(entries.teacher);
     for (const ClassEntry& entry : entries.classes) {
         *out << ", ";
         PrintTo(entry, out);

@@ -7,8 +7,11 @@
 #include "support.h"
 #include "support/filesizelimit.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -39,28 +42,35 @@ Entries hostileEntries()
 struct Case {
     const char* name;
     Entries entries;
+    std::optional<Entries> opened;  // when not the very same entries
 };
 
 std::vector<Case> roundTripCases()
 {
     std::vector<Case> cases;
-    cases.push_back({"hostile texts", hostileEntries()});
-    cases.push_back({"one class, nothing typed", {{}, {}, {ClassEntry {}}}});
-    Entries trailing;
-    trailing.subject = QStringLiteral("Физика");
-    trailing.classes = {{0, {"25", "5", "10", "7", "3"}}, {}, {}};
-    cases.push_back({"empty slots after the last class", trailing});
+    cases.push_back({"hostile texts", hostileEntries(), {}});
+    const ClassEntry fifthA {0, {"25", "5", "10", "7", "3"}};
+    const ClassEntry noClass {-1, {"", "", "", "", "4"}};
+    cases.push_back({"unused slots amid and after the used ones",
+                     {QString(), QString(), {{}, fifthA, {}, {}, noClass, {}, {}}},
+                     Entries {QString(), QString(), {fifthA, noClass}}});
+    cases.push_back({"a class chosen and nothing typed", {{}, {}, {{5, {}}}}, {}});
+    cases.push_back({"no subject, no teacher", {std::nullopt, std::nullopt, {fifthA}}, {}});
+    cases.push_back({"a teacher alone", {std::nullopt, QStringLiteral("Петров"), {fifthA}}, {}});
     Entries longest;
     longest.subject = QString(entries::kMaxTextLength, u'я');
     longest.teacher = QString(entries::kMaxTextLength, u'"');
     longest.classes = {{13, {QString(entries::kMaxTextLength, u';'), "", "", "", ""}}};
-    cases.push_back({"texts as long as a line edit holds", longest});
+    cases.push_back({"texts as long as a line edit holds", longest, {}});
     for (const QString& text : hostileTexts()) {
+        // A slot with no class and nothing typed is no text: see NothingToSave.
+        if (text.isEmpty())
+            continue;
         Entries alone;
         alone.subject = text;
         alone.teacher = text;
         alone.classes = {{-1, {text, text, text, text, text}}};
-        cases.push_back({"one hostile text everywhere", alone});
+        cases.push_back({"one hostile text everywhere", alone, {}});
     }
     return cases;
 }
@@ -71,10 +81,35 @@ TEST(EntriesFile, SavedEntriesOpenAsTheSameEntries)
     const QString path = dir.filePath(QStringLiteral("данные.csv"));
     for (const Case& c : roundTripCases()) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(entries::readTable(entries::writeTable(c.entries)), c.entries);
+        const Entries expected = c.opened.value_or(c.entries);
+        EXPECT_EQ(entries::readTable(entries::writeTable(c.entries)), expected);
         entries::saveEntries(c.entries, path);
-        EXPECT_EQ(entries::openEntries(path), c.entries);
+        EXPECT_EQ(entries::openEntries(path), expected);
     }
+}
+
+// Slots where nothing is chosen or typed make no file; a blank typed, or a
+// class chosen alone, is something to keep.
+TEST(EntriesFile, NothingToSave)
+{
+    const QString nothing = QStringLiteral("Сохранять нечего: ни в одном классе не выбран класс и "
+                                           "не заполнено ни одно поле.");
+    const Entries unused {QStringLiteral("Химия"), QStringLiteral("Петров"), {{}, {}, {}}};
+    EXPECT_EQ(messageOf([&] { entries::checkSomethingToSave(unused); }), nothing);
+    EXPECT_EQ(messageOf([&] { entries::writeTable(unused); }), nothing);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("данные.csv"));
+    EXPECT_EQ(messageOf([&] { entries::saveEntries(unused, path); }),
+              QStringLiteral("Не удалось сохранить файл «%1»: сохранять нечего: ни в одном классе "
+                             "не выбран класс и не заполнено ни одно поле.")
+                  .arg(path));
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    for (const ClassEntry& something : {ClassEntry {-1, {"", "", " ", "", ""}}, ClassEntry {0, {}}})
+        EXPECT_EQ(messageOf([&] {
+                      entries::checkSomethingToSave({{}, {}, {{}, something}});
+                  }),
+                  "no error");
 }
 
 TEST(EntriesFile, IsUtf8WithAMarkSemicolonsAndCrlf)
@@ -84,6 +119,7 @@ TEST(EntriesFile, IsUtf8WithAMarkSemicolonsAndCrlf)
     e.teacher = QStringLiteral("Иванова И. И.");
     e.classes = {{0, {"25", "5", "10", "7", "3"}},
                  {-1, {"", "", "", "", ""}},
+                 {-1, {"", "  ", "", "", ""}},
                  {13, {"=1+2", "'", "\"8\"", "две\nстроки", "-2"}}};
     const QByteArray expected = "\xEF\xBB\xBF"
                                 "Предмет;\"Алгебра; геометрия\";;;;\r\n"
@@ -91,16 +127,18 @@ TEST(EntriesFile, IsUtf8WithAMarkSemicolonsAndCrlf)
                                 "Класс;Количество человек в классе;Учащихся на 5;Учащихся на 4;"
                                 "Учащихся на 3;Неуспевающих\r\n"
                                 "5а класс;25;5;10;7;3\r\n"
-                                ";;;;;\r\n"
+                                ";;'  ;;;\r\n"
                                 "11б класс;'=1+2;'';\"\"\"8\"\"\";\"две\nстроки\";'-2\r\n";
     EXPECT_EQ(entries::writeTable(e), expected);
 }
 
-// The guard is what keeps a saved cell from running as a formula; that it
-// comes off again exactly is what lets it open as typed.
+// The guard is what keeps a saved cell from running as a formula, or a text
+// of blanks from reading as an empty cell; that it comes off again exactly is
+// what lets it open as typed.
 TEST(EntriesFile, TheFormulaGuardComesOffExactly)
 {
     QStringList texts = hostileTexts();
+    texts << QStringLiteral("\u00A0") << QStringLiteral(" \n ");
     for (const QString start : {"=", "+", "-", "@", "\t", "\r", "'"})
         texts << start << start + QStringLiteral("x") << QStringLiteral("'") + start;
     for (const QString& text : texts) {
@@ -108,6 +146,10 @@ TEST(EntriesFile, TheFormulaGuardComesOffExactly)
         const QString guarded = entries::csv::guard(text);
         EXPECT_EQ(entries::csv::unguard(guarded), text);
         EXPECT_FALSE(!guarded.isEmpty() && QStringView(u"=+-@\t\r").contains(guarded.front()));
+        // Nor is a text of blanks, saved, taken for an empty cell.
+        entries::csv::Row row;
+        row.append(guarded);
+        EXPECT_EQ(row.holds(0), !text.isEmpty());
     }
 }
 

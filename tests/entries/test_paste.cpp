@@ -27,7 +27,13 @@ TEST(PastedTable, ComesWithOrWithoutAHeadingInAnySeparator)
         {"no line end after the last", rows.chopped(1)},
         {"CRLF", QString(rows).replace(u'\n', QStringLiteral("\r\n"))},
         {"a heading", QStringLiteral("Класс\tВсего\t5\t4\t3\t2\n") + rows},
-        {"a heading in capitals, short", QStringLiteral(" КЛАССЫ \n") + rows},
+        {"a heading with the lowest grade first, an empty row between the classes",
+         QStringLiteral("Класс\tВсего\tНа «2»\tНа «3»\tНа «4»\tНа «5»\n"
+                        "5а класс\t25\t3\t7\t10\t5\n\t\t\t\t\t\n"
+                        "6б класс\t28\t'=1+2\t9\t12,5\t4\n")},
+        {"a title, the class names as teachers write them",
+         QStringLiteral(
+             "Успеваемость\n5 «А»\t25\t5\t10\t7\t3\n6-Б класс\t28\t4\t12,5\t9\t'=1+2\n")},
         {"the file's header part and heading",
          QStringLiteral("Предмет\tХимия\t\t\t\t\nУчитель\tПетров\t\t\t\t\n"
                         "Класс\tВсего\tНа 5\tНа 4\tНа 3\tНеуспевающих\n") +
@@ -49,12 +55,35 @@ TEST(PastedTable, ComesWithOrWithoutAHeadingInAnySeparator)
     }
 }
 
-TEST(PastedTable, AnEmptyRowBetweenClassesIsASlotWithNothingInIt)
+TEST(PastedTable, EmptyRowsArePassedOverAndARowWithoutAClassIsKept)
 {
     EXPECT_EQ(
-        readPastedTable(QStringLiteral("5а класс\t1\t2\t3\t4\t5\n\t\t\t\t\t\n"
-                                       "\t6\t7\t8\t9\t10\n")),
-        QList<ClassEntry>({{0, {"1", "2", "3", "4", "5"}}, {}, {-1, {"6", "7", "8", "9", "10"}}}));
+        readPastedTable(QStringLiteral("\t\t\t\t\t\n5а класс\t1\t2\t3\t4\t5\n\t\t\t\t\t\n"
+                                       " \t \t\t\t\t\n\t6\t7\t8\t9\t10\n\t\t\t\t\t\n")),
+        QList<ClassEntry>({{0, {"1", "2", "3", "4", "5"}}, {-1, {"6", "7", "8", "9", "10"}}}));
+}
+
+// An HTML table's cells, read already: as a text table's, the guard taken off
+// and every cell checked.
+TEST(PastedTable, CellsReadAlreadyAreReadAsATable)
+{
+    EXPECT_EQ(entries::readPastedCells({{"Класс", "Всего", "На «2»", "На «3»", "На «4»", "На «5»"},
+                                        {"", "", "", "", "", ""},
+                                        {"5а класс", "25", "3", "7", "10", "5"},
+                                        {"6б класс", "28", "'=1+2", "9", "12,5", "4"}}),
+              kTwoClasses);
+    const QString lead = QStringLiteral("Не удалось вставить таблицу.\n");
+    EXPECT_EQ(messageOf([] { entries::readPastedCells({}); }), lead + "Таблица пуста.");
+    EXPECT_EQ(messageOf([] {
+                  entries::readPastedCells({{"5а класс", "1", "2\x07", "3", "4", "5"}});
+              }),
+              lead + "Строка 1, ячейка 3: в ячейке управляющий символ U+0007.");
+    EXPECT_EQ(messageOf([] {
+                  entries::readPastedCells({{"5а класс", "1", "2", "3", "4", "5"}, {"5з"}});
+              }),
+              lead + "Строка 2: не хватает ячеек: есть 1 из 6 (класс и пять полей).");
+    EXPECT_EQ(messageOf([] { entries::readPastedCells({{QString(70000, u'1')}}); }),
+              lead + "В буфере обмена больше 64 КБ текста, а таблица классов намного меньше.");
 }
 
 TEST(PastedTable, FaultsSayThatNothingWasPastedAndWhere)
@@ -69,14 +98,24 @@ TEST(PastedTable, FaultsSayThatNothingWasPastedAndWhere)
     } cases[] = {
         {"nothing", QString(), QStringLiteral("Таблица пуста.")},
         {"only empty rows", QStringLiteral("\t\t\t\t\t\n\n"), QStringLiteral("Таблица пуста.")},
-        {"a heading alone", QStringLiteral("Класс\tВсего\n"),
+        {"a heading alone", QStringLiteral("Класс\tВсего\t5\t4\t3\t2\n"),
+         QStringLiteral("В таблице нет ни одной строки класса.")},
+        {"text that is no table", QStringLiteral("Добрый день!\n"),
          QStringLiteral("В таблице нет ни одной строки класса.")},
         {"a class not in the list",
          QStringLiteral("5а класс\t1\t2\t3\t4\t5\n5з класс\t1\t2\t3\t4\t5"),
-         QStringLiteral("Строка 2: класса «5з класс» нет в списке.")},
-        {"a heading not starting with «Класс»",
+         QStringLiteral("Строка 2: класса «5з класс» нет в списке. В списке: 5а класс, 5б класс, "
+                        "6а класс, 6б класс, 7а класс, 7б класс, 8а класс, 8б класс, 9а класс, "
+                        "9б класс, 10а класс, 10б класс, 11а класс, 11б класс.")},
+        {"a heading whose class column is headed otherwise",
          QStringLiteral("Наименование\tВсего\t5\t4\t3\t2\n5а класс\t1\t2\t3\t4\t5"),
-         QStringLiteral("Строка 1: класса «Наименование» нет в списке.")},
+         QStringLiteral("Строка 1: в заголовке нет столбца «Класс» (подойдет заголовок «Класс», "
+                        "«Классы»). Заголовки, которых программа не знает: ячейка 1 "
+                        "«Наименование».")},
+        {"a heading with the graded 4 twice",
+         QStringLiteral("Класс\tВсего\t5\tХорошо\tНа 4\t2\n5а класс\t1\t2\t3\t4\t5"),
+         QStringLiteral("Строка 1, ячейка 5: заголовок «На 4» — снова столбец «Учащихся на 4», а "
+                        "он уже есть в ячейке 4.")},
         {"one cell", QStringLiteral("25"),
          QStringLiteral("Строка 1: не хватает ячеек: есть 1 из 6 (класс и пять полей).")},
         {"the counts without the class", QStringLiteral("25\t5\t10\t7\t3\n"),

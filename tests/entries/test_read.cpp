@@ -68,12 +68,22 @@ TEST(ReadTable, TakesTheEncodingsSeparatorsQuotesAndLineEndsOfSpreadsheets)
     }
 }
 
-TEST(ReadTable, MatchesLabelsAndClassNamesWithBlanksAndCaseIgnored)
+TEST(ReadTable, ClassNamesAsTeachersWriteThemAndLabelsWithAColon)
 {
-    const QByteArray table = "  ПРЕДМЕТ ;Химия\nучитель;Петров П. П.\nКЛАССЫ;;;;;\n"
-                             "5А  КЛАСС;1;2;3;4;5\n\"11б\nкласс\";;;;;\n";
-    EXPECT_EQ(entries::readTable(table),
-              chemistry({{0, {"1", "2", "3", "4", "5"}}, {13, {"", "", "", "", ""}}}));
+    const QByteArray header = "  ПРЕДМЕТ: ;Химия\nучитель:;Петров П. П.\n";
+    const struct {
+        const char* name;
+        int index;
+    } names[] = {
+        {"5а", 0},       {"5А", 0},        {"5 а", 0},       {"5 «А»", 0},   {"5 \"а\"", 0},
+        {"5а класс", 0}, {"5-А класс", 0}, {"5А  КЛАСС", 0}, {"5аКласс", 0}, {"5а кл.", 0},
+        {"5a", 0},       {"5A класс", 0},  {"10 б", 11},     {"11Б", 13},    {"\"11б\nкласс\"", 13},
+    };
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.name);
+        EXPECT_EQ(entries::readTable(header + n.name + ";1;2;3;4;5\n"),
+                  chemistry({{n.index, {"1", "2", "3", "4", "5"}}}));
+    }
 }
 
 TEST(ReadTable, TheHeadingRowMayBeMissingAndTheListIsAParameter)
@@ -85,17 +95,166 @@ TEST(ReadTable, TheHeadingRowMayBeMissingAndTheListIsAParameter)
               chemistry({{1, {"1", "2", "3", "4", "5"}}}));
 }
 
-TEST(ReadTable, EmptyRowsAreSlotsWithNothingChosenAndBlankLinesAreNothing)
+// A file of the class table alone, or with a title above it: the subject and
+// the teacher are there when their rows are, each on its own, in either order.
+TEST(ReadTable, TitlesAndLabelsAboveTheTableAreReadOrPassedOver)
 {
-    const QByteArray table = kHeader +
-        "\r\n;;;;;\r\n5а класс;1;2;3;4;5\r\n\r\n;;;;;\r\n"
-        ";;;\r\n";
-    EXPECT_EQ(entries::readTable(table), chemistry({{}, {0, {"1", "2", "3", "4", "5"}}, {}, {}}));
-    // Past the fourteenth slot, empty rows are what a spreadsheet leaves.
+    const QByteArray table = "Класс;Всего;5;4;3;2\r\n5а класс;25;6;10;7;2\r\n";
+    const QList<ClassEntry> classes {{0, {"25", "6", "10", "7", "2"}}};
+    const struct {
+        const char* name;
+        QByteArray above;
+        std::optional<QString> subject, teacher;
+    } cases[] = {
+        {"nothing", "", std::nullopt, std::nullopt},
+        {"a title", "Успеваемость за 1 четверть;;;;;\r\n", std::nullopt, std::nullopt},
+        {"titles, labels with colons, empty rows between",
+         "Отчет учителя\r\n2024/25 учебный год\r\n;;\r\nПредмет:;Химия\r\n\r\nУчитель:;Петров\r\n",
+         QStringLiteral("Химия"), QStringLiteral("Петров")},
+        {"the teacher first", "Учитель;Петров\r\nПредмет;Химия\r\n", QStringLiteral("Химия"),
+         QStringLiteral("Петров")},
+        {"only the teacher, after a title", "Школа № 5\r\nУчитель;Петров;;\r\n", std::nullopt,
+         QStringLiteral("Петров")},
+        {"an empty subject", "Предмет;;;;;\r\n", QString(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(entries::readTable(c.above + table), (Entries {c.subject, c.teacher, classes}));
+    }
+}
+
+TEST(ReadTable, EmptyRowsAreNeverClasses)
+{
+    const QList<ClassEntry> two {{0, {"1", "2", "3", "4", "5"}}, {3, {"6", "7", "8", "9", "10"}}};
+    const QByteArray rows[] = {"5а класс;1;2;3;4;5", "6б класс;6;7;8;9;10"};
+    const struct {
+        const char* name;
+        QByteArray table;
+    } cases[] = {
+        {"below the table", kHeader + rows[0] + "\r\n" + rows[1] + "\r\n;;;;;\r\n;;;;;\r\n"},
+        {"between the heading and the classes", kHeader + ";;;;;\r\n" + rows[0] + "\r\n" + rows[1]},
+        {"between two classes, of blanks and blank lines",
+         kHeader + rows[0] + "\r\n\r\n ; ;\t;;  ;\r\n;;;\r\n" + rows[1] + "\r\n"},
+        {"quoted empty and blank cells", kHeader + rows[0] + "\n\"\";\" \";\"\";;;\n" + rows[1]},
+        {"apostrophes of nothing", kHeader + rows[0] + "\n';;;;;'\n" + rows[1]},
+        {"numbered rows waiting for classes",
+         "№;Класс;Всего;5;4;3;2\n1;" + rows[0] + "\n2;;;;;;\n3;" + rows[1] + "\n4;;;;;;\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(entries::readTable(c.table).classes, two);
+    }
+    // Fourteen classes with empty rows between and after them.
     QByteArray fourteen = kHeader;
     for (int i = 0; i < 14; ++i)
-        fourteen += "5а класс;1;2;3;4;5\r\n";
-    EXPECT_EQ(entries::readTable(fourteen + ";;;;;\r\n;;;;;\r\n").classes.size(), 14);
+        fourteen += "5а класс;1;2;3;4;5\r\n;;;;;\r\n";
+    EXPECT_EQ(entries::readTable(fourteen + ";;;;;\r\n").classes.size(), 14);
+}
+
+// The same three classes, counted as pupils 25, 6 graded 5, 10 graded 4, 7
+// graded 3 and 2 failing (and so on), in the layouts of teachers' tables.
+TEST(ReadTable, TheHeadingRowDecidesTheColumns)
+{
+    const QList<ClassEntry> classes {{0, {"25", "6", "10", "7", "2"}},
+                                     {3, {"28", "4", "12", "9", "3"}},
+                                     {12, {"30", "10", "12", "6", "2"}}};
+    const struct {
+        const char* name;
+        QString table;
+    } cases[] = {
+        {"this program's own",
+         "Класс;Количество человек в классе;Учащихся на 5;Учащихся на 4;Учащихся на 3;"
+         "Неуспевающих\n5а класс;25;6;10;7;2\n6б класс;28;4;12;9;3\n11а класс;30;10;12;6;2\n"},
+        {"the lowest grade first",
+         "Класс; Всего учащихся; На «2»; На «3»; На «4»; На «5»\n5а класс;25;2;7;10;6\n"
+         "6б класс;28;3;9;12;4\n11а класс;30;2;6;12;10\n"},
+        {"grades by name, a number and columns not kept",
+         "№;Класс;Всего;Отлично;Хорошо;Удовлетворительно;Неуспевающие;Успеваемость, %;"
+         "Примечание\n1;5а;25;6;10;7;2;92;\n2;6б;28;4;12;9;3;89,3;болели\n"
+         "3;11а;30;10;12;6;2;93,3;\n"},
+        {"the class last, failing as «н/у», capitals and colons",
+         "КОЛ-ВО:\tН/У\t5\t4\t3\tКЛАСС:\n25\t2\t6\t10\t7\t5а класс\n28\t3\t4\t12\t9\t6б класс\n"
+         "30\t2\t10\t12\t6\t11а класс\n"},
+        {"quotes of every kind, the class column without a heading",
+         ",Учащихся,на \"5\",на '4',на „3“,на «2»\n5а,25,6,10,7,2\n6б,28,4,12,9,3\n"
+         "11а,30,10,12,6,2\n"},
+        {"cells under no heading after the table",
+         "Класс;Количество;5;4;3;2\n5а;25;6;10;7;2;;итого\n6б;28;4;12;9;3\n11а;30;10;12;6;2\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(entries::readTable(c.table.toUtf8()).classes, classes);
+    }
+}
+
+// Each heading the table knows, as it is written, in capitals with a colon,
+// and with its last word in quotes, finds its column wherever it stands: the
+// columns here are written in reverse, so no position can stand in for it.
+TEST(ReadTable, EveryKnownHeadingFindsItsColumnAsTeachersWriteIt)
+{
+    const QList<QStringList>& known = entries::knownHeadings();
+    ASSERT_EQ(known.size(), 1 + entries::kFieldCount);
+    const QStringList values {"5а класс", "1", "2", "3", "4", "5"};
+    for (qsizetype column = 0; column < known.size(); ++column) {
+        for (const QString& word : known[column]) {
+            const qsizetype last = word.lastIndexOf(u' ') + 1;
+            for (const QString& written :
+                 {word, word.toUpper() + u':',
+                  word.first(last) + QStringLiteral("«") + word.sliced(last) + u'»'}) {
+                SCOPED_TRACE(written.toStdString());
+                QStringList heading, row;
+                for (qsizetype c = known.size() - 1; c >= 0; --c) {
+                    heading << (c == column ? written : known[c].front());
+                    row << values[c];
+                }
+                EXPECT_EQ(entries::readTable((heading.join(u';') + u'\n' + row.join(u';')).toUtf8())
+                              .classes,
+                          QList<ClassEntry>({{0, {"1", "2", "3", "4", "5"}}}));
+            }
+        }
+    }
+}
+
+TEST(ReadTable, AHeadingThatContradictsItselfRefusesTheTable)
+{
+    const QByteArray rows = "\n5а класс;25;6;10;7;2;1\n";
+    const struct {
+        const char* name;
+        QByteArray table;
+        QString message;
+    } cases[] = {
+        {"two columns of graded 5", "Класс;Всего;5;Отлично;4;3;2" + rows,
+         QStringLiteral("Строка 1, ячейка 4: заголовок «Отлично» — снова столбец «Учащихся на 5», "
+                        "а он уже есть в ячейке 3.")},
+        {"two columns of pupils", "Предмет;Химия\nКласс;Всего;На 5;На 4;На 3;Н/у;Кол-во" + rows,
+         QStringLiteral("Строка 2, ячейка 7: заголовок «Кол-во» — снова столбец «Количество "
+                        "человек в классе», а он уже есть в ячейке 2.")},
+        {"two columns of classes", "Класс;Всего;5;4;3;2;Классы" + rows,
+         QStringLiteral("Строка 1, ячейка 7: заголовок «Классы» — снова столбец «Класс», а он "
+                        "уже есть в ячейке 1.")},
+        {"no failing column", "Класс;Всего;5;4;3" + rows,
+         QStringLiteral("Строка 1: в заголовке нет столбца «Неуспевающих» (подойдет заголовок "
+                        "«Неуспевающих», «2», «Н/у»).")},
+        {"a grade in words the table does not know", "Класс;Всего;5;Хорошисты;3;2;Итог" + rows,
+         QStringLiteral("Строка 1: в заголовке нет столбца «Учащихся на 4» (подойдет заголовок "
+                        "«Учащихся на 4», «4», «На 4»). Заголовки, которых программа не знает: "
+                        "ячейка 4 «Хорошисты», ячейка 7 «Итог».")},
+        {"a heading over the classes that is not «Класс»",
+         "Название;Всего;5;4;3;2;Код;Шифр;Номер" + rows,
+         QStringLiteral("Строка 1: в заголовке нет столбца «Класс» (подойдет заголовок «Класс», "
+                        "«Классы»). Заголовки, которых программа не знает: ячейка 1 «Название», "
+                        "ячейка 7 «Код», ячейка 8 «Шифр», ….")},
+        {"a heading with the class alone", "Класс;;;;;\n5а класс;25;6;10;7;2\n",
+         QStringLiteral("Строка 1: в заголовке нет столбца «Количество человек в классе» "
+                        "(подойдет заголовок «Количество человек в классе», «Всего», "
+                        "«Учащихся»).")},
+        {"a class row shorter than the heading", "Класс;Всего;5;4;3;Примечание;2\n5а;25;6;10;7\n",
+         QStringLiteral("Строка 2: не хватает ячеек: есть 5 из 7 (по заголовку в строке 1).")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(messageOf([&] { entries::readTable(c.table); }), c.message);
+    }
 }
 
 QByteArray classRows(int count)
@@ -108,6 +267,10 @@ QByteArray classRows(int count)
 
 TEST(ReadTable, EachBadInputGetsItsMessage)
 {
+    const QString kListed =
+        QStringLiteral("В списке: 5а класс, 5б класс, 6а класс, 6б класс, 7а класс, 7б класс, "
+                       "8а класс, 8б класс, 9а класс, 9б класс, 10а класс, 10б класс, 11а класс, "
+                       "11б класс.");
     const QByteArray good = "5а класс;25;5;10;7;3\r\n";
     const struct {
         const char* name;
@@ -117,28 +280,30 @@ TEST(ReadTable, EachBadInputGetsItsMessage)
         {"nothing", "", QStringLiteral("Таблица пуста.")},
         {"only blank lines and empty cells", "\r\n\n;;;;\r\n", QStringLiteral("Таблица пуста.")},
         {"another table", "Имя;Возраст\r\nИван;12\r\n",
-         QStringLiteral("Строка 1: это не таблица классов этой программы: первой должна идти "
-                        "строка «Предмет».")},
-        {"a table of classes without its header", good,
-         QStringLiteral("Строка 1: это не таблица классов этой программы: первой должна идти "
-                        "строка «Предмет».")},
-        {"no teacher at all", "Предмет;Химия\r\n",
-         QStringLiteral("Строка 1: после строки «Предмет» нет строки «Учитель».")},
-        {"no teacher row", "Предмет;Химия\r\n" + good,
-         QStringLiteral("Строка 2: здесь должна быть строка «Учитель» (после «Предмет»).")},
+         QStringLiteral("Строка 1: не хватает ячеек: есть 2 из 6 (класс и пять полей).")},
+        {"a letter", "Добрый день!\r\nВысылаю отчет.\r\n",
+         QStringLiteral("В таблице нет ни одной строки класса.")},
+        {"a subject alone", "Предмет;Химия\r\n",
+         QStringLiteral("В таблице нет ни одной строки класса.")},
         {"no class rows", kHeader, QStringLiteral("В таблице нет ни одной строки класса.")},
+        {"a second subject", "Предмет;Химия\r\nУчитель;Петров\r\nПредмет:;Физика\r\n" + good,
+         QStringLiteral("Строка 3: вторая строка «Предмет», первая — строка 1.")},
         {"fifteen classes", kHeader + classRows(15),
          QStringLiteral("Строка 18: в таблице больше 14 классов.")},
         {"a class not in the list", kHeader + good + "5з класс;25;5;10;7;3\r\n",
-         QStringLiteral("Строка 5: класса «5з класс» нет в списке.")},
-        {"a class name with Latin letters", kHeader + "5a класс;25;5;10;7;3\r\n",
-         QStringLiteral("Строка 4: класса «5a класс» нет в списке.")},
+         QStringLiteral("Строка 5: класса «5з класс» нет в списке. ") + kListed},
+        {"a class not in the list, alone in its row", kHeader + "5з\r\n",
+         QStringLiteral("Строка 4: не хватает ячеек: есть 1 из 6 (по заголовку в строке 3).")},
+        {"a Latin b, which could be б or в", kHeader + "5b;25;5;10;7;3\r\n",
+         QStringLiteral("Строка 4: класса «5b» нет в списке. ") + kListed},
+        {"a total row", kHeader + good + "Итого;25;5;10;7;3\r\n",
+         QStringLiteral("Строка 5: класса «Итого» нет в списке. ") + kListed},
         {"a long class name, shown cut", kHeader + QByteArray(100, 'x') + ";1;2;3;4;5\r\n",
-         QStringLiteral("Строка 4: класса «%1…» нет в списке.").arg(QString(40, u'x'))},
-        {"too few cells", kHeader + "5а класс;25;5;10;7\r\n",
-         QStringLiteral("Строка 4: не хватает ячеек: есть 5 из 6 (класс и пять полей).")},
-        {"too many cells", kHeader + "5а класс;25;5;10;7;3;;1\r\n",
-         QStringLiteral("Строка 4, ячейка 8: лишняя ячейка, в этой строке их 6 (класс и пять "
+         QStringLiteral("Строка 4: класса «%1…» нет в списке. ").arg(QString(40, u'x')) + kListed},
+        {"too few cells", "Учитель;Петров\r\n5а класс;25;5;10;7\r\n",
+         QStringLiteral("Строка 2: не хватает ячеек: есть 5 из 6 (класс и пять полей).")},
+        {"too many cells", "Учитель;Петров\r\n5а класс;25;5;10;7;3;;1\r\n",
+         QStringLiteral("Строка 2, ячейка 8: лишняя ячейка, в этой строке их 6 (класс и пять "
                         "полей).")},
         {"a header row too short", "Предмет\r\nУчитель;Петров\r\n",
          QStringLiteral("Строка 1: не хватает ячеек: есть 1 из 2 (название и текст).")},
@@ -152,7 +317,7 @@ TEST(ReadTable, EachBadInputGetsItsMessage)
                         "разделитель.")},
         {"rows counted as a spreadsheet shows them",
          kHeader + "5а класс;\"2\n5\";5;10;7;3\r\n5з класс;25;5;10;7;3\r\n",
-         QStringLiteral("Строка 5: класса «5з класс» нет в списке.")},
+         QStringLiteral("Строка 5: класса «5з класс» нет в списке. ") + kListed},
         {"a control character", kHeader + "5а класс;25;\x01;10;7;3\r\n",
          QStringLiteral("Строка 4, ячейка 3: в ячейке управляющий символ U+0001.")},
         {"a DEL character", kHeader + "5а класс;25;5;10;7\x7f;3\r\n",
@@ -192,6 +357,51 @@ TEST(ReadTable, EachBadInputGetsItsMessage)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(messageOf([&] { entries::readTable(c.bytes); }), c.message);
     }
+}
+
+// A text in another Cyrillic code page is told by how Windows-1251 reads its
+// letters; a text in Windows-1251 with every sign a Russian text uses opens.
+TEST(ReadTable, AnotherCodePageIsNamedAndWindows1251StillOpens)
+{
+    const QString table = QStringLiteral(
+        "Предмет;Химия\r\nУчитель;Петрова А. А.\r\n"
+        "Класс;Всего;Отлично;Хорошо;Удовлетворительно;Неуспевающих\r\n5а класс;25;6;10;7;2\r\n"
+        "6б класс;28;4;12;9;3\r\n");
+    const QString saveAgain =
+        QStringLiteral("сохраните таблицу как CSV в кодировке UTF-8 или Windows-1251 и откройте "
+                       "снова.");
+    const struct {
+        const char* codePage;
+        QString shown;
+    } others[] = {
+        {"MacCyrillic", QStringLiteral("Mac Cyrillic (старых компьютеров Mac)")},
+        {"KOI8-R", QStringLiteral("KOI8-R")},
+        {"IBM866", QStringLiteral("DOS (CP866)")},
+        {"ISO-8859-5", QStringLiteral("ISO-8859-5")},
+    };
+    for (const auto& other : others) {
+        SCOPED_TRACE(other.codePage);
+        QStringEncoder encoder(other.codePage);
+        ASSERT_TRUE(encoder.isValid());
+        EXPECT_EQ(messageOf([&] { entries::readTable(QByteArray(encoder.encode(table))); }),
+                  QStringLiteral("Текст, похоже, в кодировке %1, а не в UTF-8 или Windows-1251: ")
+                          .arg(other.shown) +
+                      saveAgain);
+    }
+    // UTF-8 with one byte that is not, read as Windows-1251: no code page
+    // reads it as Russian.
+    EXPECT_EQ(messageOf([&] { entries::readTable(table.toUtf8() + "\xFF"); }),
+              QStringLiteral("Текст не в UTF-8 и не в Windows-1251, а в кодировке, которую "
+                             "программа не читает: ") +
+                  saveAgain);
+
+    const QString typographic =
+        QStringLiteral("Предмет;«Химия» — 8 ч. № 5…\r\nУчитель;ЁЛКИНА Ё. Ё.\r\n"
+                       "Класс;Всего;На „5“;На “4”;На ‘3’;Неуспевающих\r\n5а класс;25;6;10;7;2\r\n");
+    EXPECT_EQ(entries::readTable(windows1251(typographic)),
+              (Entries {QStringLiteral("«Химия» — 8 ч. № 5…"),
+                        QStringLiteral("ЁЛКИНА Ё. Ё."),
+                        {{0, {"25", "6", "10", "7", "2"}}}}));
 }
 
 class OpenEntries : public ::testing::Test {
@@ -257,10 +467,10 @@ TEST_F(OpenEntries, FaultsInsideTheFileFollowTheFileName)
 {
     const QString file = path(QStringLiteral("данные.csv"));
     entries_test::writeFile(file, kHeader + classRows(1) + "5з класс;25;5;10;7;3\r\n");
-    EXPECT_EQ(messageOf([&] { entries::openEntries(file); }),
-              QStringLiteral("Не удалось открыть файл «%1».\nСтрока 5: класса «5з класс» нет в "
-                             "списке.")
-                  .arg(file));
+    EXPECT_TRUE(messageOf([&] { entries::openEntries(file); })
+                    .startsWith(QStringLiteral("Не удалось открыть файл «%1».\nСтрока 5: класса "
+                                               "«5з класс» нет в списке. В списке: 5а класс,")
+                                    .arg(file)));
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ using entries::ClassEntry;
 using entries::Entries;
 using entries_test::fixture;
 
-// What fixtures/own.csv holds.
+// What fixtures/own.csv was written from: an unused slot amid the classes,
+// and one with no class and only a blank typed.
 Entries ownSample()
 {
     return {QStringLiteral("Алгебра; геометрия"),
@@ -25,22 +26,75 @@ Entries ownSample()
             {{0, {"25", "5", "10", "7", "3"}},
              {3, {"28", "4", "12", "9", "=1+2"}},
              {},
+             {-1, {"", "", " ", "", ""}},
              {12, {"30", "н/д", "15", "\"8\"", "-2"}}}};
+}
+
+// What it opens as: the unused slot left out, the classes after it closed up.
+Entries ownSampleOpened()
+{
+    Entries opened = ownSample();
+    opened.classes.removeAt(2);
+    return opened;
 }
 
 TEST(SpreadsheetFiles, OwnFileIsWhatTheProgramWrites)
 {
     EXPECT_EQ(entries::writeTable(ownSample()), entries_test::fixtureBytes("own.csv"));
+    EXPECT_EQ(entries::openEntries(fixture("own.csv")), ownSampleOpened());
 }
 
 TEST(SpreadsheetFiles, CalcsEditedFilesOpenWithTheChange)
 {
-    Entries edited = ownSample();
+    Entries edited = ownSampleOpened();
     edited.classes[0].fields[entries::Pupils] = QStringLiteral("26");
     for (const char* name : {"calc-utf8-semicolon.csv", "calc-utf8-comma.csv", "calc-utf8-tab.csv",
                              "calc-cp1251-semicolon.csv", "calc-cp1251-comma-unquoted.csv"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(entries::openEntries(fixture(name)), edited);
+    }
+}
+
+// Class tables as teachers lay them out, which Calc wrote in its dialects
+// and code pages (fixtures/regenerate): each opens as the counts mean, or is
+// refused with a message that says why.
+TEST(SpreadsheetFiles, TeachersLayoutsOpenByTheirMeaningOrAreRefused)
+{
+    const ClassEntry fifthA {0, {"25", "6", "10", "7", "2"}};
+    const ClassEntry sixthB {3, {"28", "4", "12", "9", "3"}};
+    const ClassEntry eleventhA {12, {"30", "10", "12", "6", "2"}};
+    const QString otherCodePage =
+        QStringLiteral("Текст, похоже, в кодировке %1, а не в UTF-8 или Windows-1251: сохраните "
+                       "таблицу как CSV в кодировке UTF-8 или Windows-1251 и откройте снова.");
+    const struct {
+        const char* name;
+        Entries entries;
+        QString message;
+    } cases[] = {
+        {"layout-lowest-first-cp1251.csv", {{}, {}, {fifthA, sixthB, eleventhA}}, {}},
+        {"layout-numbered-utf8.csv",
+         {QStringLiteral("Химия"), QStringLiteral("Петрова А. А."), {fifthA, sixthB, eleventhA}},
+         {}},
+        {"layout-quotes-cp1251.txt", {{}, {}, {fifthA, sixthB}}, {}},
+        {"layout-bare-utf8.csv", {{}, {}, {fifthA, sixthB}}, {}},
+        {"layout-lowest-first-mac.csv",
+         {},
+         otherCodePage.arg(QStringLiteral("Mac Cyrillic (старых компьютеров Mac)"))},
+        {"layout-numbered-koi8r.csv", {}, otherCodePage.arg(QStringLiteral("KOI8-R"))},
+        {"layout-twice-cp1251.csv",
+         {},
+         QStringLiteral("Строка 1, ячейка 4: заголовок «Отлично» — снова столбец «Учащихся на 5», "
+                        "а он уже есть в ячейке 3.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(entries::openEntries(fixture(c.name)), c.entries);
+        } else {
+            EXPECT_EQ(entries_test::messageOf([&] { entries::openEntries(fixture(c.name)); }),
+                      QStringLiteral("Не удалось открыть файл «%1».\n%2")
+                          .arg(fixture(c.name), c.message));
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 // window. The file dialogs are answered in the tests' place through the
 // data-entry window's dialog seam, or shown and answered as a user would.
 #include "app/announce.h"
+#include "app/clipboardtable.h"
 #include "app/filedialogs.h"
 #include "app/navigation.h"
 #include "entries/file.h"
@@ -23,12 +24,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace {
 
@@ -174,6 +177,16 @@ protected:
 
     static void clipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
+    // The subject and the name, on the welcome window and in the report's
+    // header alike.
+    static void expectHeader(const QString& subject, const QString& teacher)
+    {
+        EXPECT_EQ(edit(Form1, 1)->text(), subject);
+        EXPECT_EQ(edit(Form1, 2)->text(), teacher);
+        EXPECT_EQ(testing_support::label(Form3, design::kSubject)->caption(), subject);
+        EXPECT_EQ(testing_support::label(Form3, design::kTeacher)->caption(), teacher);
+    }
+
     // Waits, a few seconds at most, until the reader has been told `count`
     // things: what follows a flood of events is told a moment later.
     static void waitForAnnounced(const ReaderEvents& events, qsizetype count)
@@ -260,7 +273,8 @@ TEST_F(EntriesWindowsTest, TextsComeBackExactlyAsTyped)
 TEST_F(EntriesWindowsTest, OpenEmptiesTheSlotsTheFileDoesNotFillAndSetsTheHeader)
 {
     entries::Entries kept {QStringLiteral("Химия"), QStringLiteral("Сидорова С. С."), {}};
-    kept.classes = {{3, {"20", "4", "8", "6", "2"}}, {-1, {}}};
+    // An unused slot between the two is left out of the file.
+    kept.classes = {{3, {"20", "4", "8", "6", "2"}}, {}, {-1, {"", "", "", "", " "}}};
     const QString file = path(QStringLiteral("химия.csv"));
     entries::saveEntries(kept, file);
 
@@ -272,23 +286,23 @@ TEST_F(EntriesWindowsTest, OpenEmptiesTheSlotsTheFileDoesNotFillAndSetsTheHeader
     answers->open = file;
     EXPECT_EQ(boxesAfter(Qt::Key_O), QStringList {});
 
-    EXPECT_EQ(edit(Form1, 1)->text(), "Химия");
-    EXPECT_EQ(edit(Form1, 2)->text(), "Сидорова С. С.");
-    EXPECT_EQ(testing_support::label(Form3, design::kSubject)->caption(), "Химия");
-    EXPECT_EQ(testing_support::label(Form3, design::kTeacher)->caption(), "Сидорова С. С.");
+    expectHeader(QStringLiteral("Химия"), QStringLiteral("Сидорова С. С."));
     EXPECT_EQ(trackBar()->value(), 2);
     EXPECT_EQ(label(Form2, design::kCountDisplay)->caption(), "2");
     EXPECT_TRUE(shown(next(2)));
     EXPECT_FALSE(shown(next(4)));
     EXPECT_EQ(list(1)->currentText(), "6б класс");
     EXPECT_EQ(field(1, Field::Graded4)->text(), "8");
-    // Slot 2: no class, nothing typed; its fields, shown before, stay shown.
+    // Slot 2: the third of the file, closed up; no class, only a blank typed.
     EXPECT_EQ(list(2)->currentIndex(), -1);
     EXPECT_TRUE(list(2)->currentText().isEmpty());
+    EXPECT_EQ(field(2, Field::Failing)->text(), " ");
     // Slots 3 and 4 are emptied, so a larger count brings back nothing old.
     for (const int slot : {2, 3, 4}) {
         for (const Field f : report::kFields) {
-            EXPECT_TRUE(field(slot, f)->text().isEmpty()) << slot;
+            if (slot != 2 || f != Field::Failing) {
+                EXPECT_TRUE(field(slot, f)->text().isEmpty()) << slot;
+            }
             EXPECT_TRUE(shown(field(slot, f))) << slot;
         }
     }
@@ -299,7 +313,7 @@ TEST_F(EntriesWindowsTest, OpenEmptiesTheSlotsTheFileDoesNotFillAndSetsTheHeader
 
 TEST_F(EntriesWindowsTest, OpenFromTheWelcomeWindowLeadsToTheEntryWindow)
 {
-    entries::Entries kept {QStringLiteral("Химия"), {}, {{-1, {"", "1", "", "", ""}}}};
+    entries::Entries kept {QStringLiteral("Химия"), QString(), {{-1, {"", "1", "", "", ""}}}};
     entries::saveEntries(kept, path(QStringLiteral("химия.csv")));
     chooseMenu(Form2, QStringLiteral("N3"));
     activate(Form1);
@@ -309,6 +323,7 @@ TEST_F(EntriesWindowsTest, OpenFromTheWelcomeWindowLeadsToTheEntryWindow)
     EXPECT_EQ(boxesAfter(Qt::Key_O), QStringList {});
     EXPECT_EQ(visibleMainWindows(), QStringList {"Form2"});
     EXPECT_EQ(edit(Form1, 1)->text(), "Химия");
+    EXPECT_EQ(edit(Form1, 2)->text(), "");
     // Texts without a class are not left out of sight.
     EXPECT_TRUE(shown(field(1, Field::Graded5)));
     EXPECT_EQ(field(1, Field::Graded5)->text(), "1");
@@ -337,12 +352,17 @@ TEST_F(EntriesWindowsTest, AFileWithAnyFaultShowsWhyAndChangesNothing)
     const struct {
         QString path, message;
     } cases[] = {
-        {write("письмо.csv", "Dear teacher,\nhello"),
-         "Строка 1: это не таблица классов этой программы"},
+        {write("письмо.csv", "Dear teacher,\nhello"), "В таблице нет ни одной строки класса."},
         {write("класс.csv", heading + "5а класс;1;1;1;1;1\r\n5з класс;25;5;10;7;3\r\n"),
          "Строка 5: класса «5з класс» нет в списке."},
-        {write("ячейки.csv", heading + "5а класс;1;1;1;1;1;7\r\n"),
-         "Строка 4, ячейка 7: лишняя ячейка"},
+        {write("ячейки.csv", "Предмет;Химия\r\n5а класс;1;1;1;1;1;7\r\n"),
+         "Строка 2, ячейка 7: лишняя ячейка"},
+        {write("заголовок.csv", "Класс;Всего;5;Отлично;4;3;2\r\n5а класс;1;1;1;1;1;1\r\n"),
+         "Строка 1, ячейка 4: заголовок «Отлично» — снова столбец «Учащихся на 5»"},
+        {write("mac.csv",
+               QStringEncoder("MacCyrillic")(QString::fromUtf8(heading)) +
+                   "5\xe0 \xea\xeb\xe0\xf1\xf1;1;1;1;1;1\r\n"),
+         "Текст, похоже, в кодировке Mac Cyrillic"},
         {write("много.csv", heading + QByteArray("5а класс;1;1;1;1;1\r\n").repeated(15)),
          "Строка 18: в таблице больше 14 классов."},
         {write("двоичный.csv", QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11)), "двоичные данные"},
@@ -383,6 +403,13 @@ TEST_F(EntriesWindowsTest, SaveProposesTheSubjectAndDateThenTheFolderLastUsed)
     answers->save = path(QStringLiteral("рано.csv"));
     EXPECT_EQ(boxesAfter(Qt::Key_S), QStringList {});
     EXPECT_TRUE(answers->proposed.isEmpty());
+    // Nor with classes shown but no class chosen and nothing typed: it says so.
+    applyClassCount(2);
+    EXPECT_EQ(boxesAfter(Qt::Key_S),
+              QStringList {"Сохранять нечего: ни в одном классе не выбран класс и не заполнено "
+                           "ни одно поле."});
+    EXPECT_TRUE(answers->proposed.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(answers->save));
 
     header(QStringLiteral("Алгебра"), QString());
     enter({kThreeClasses[0]});
@@ -431,7 +458,8 @@ TEST_F(EntriesWindowsTest, TheStandardDialogsAskWhereTheFileGoesAndComesFrom)
         } else {
             EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
             EXPECT_EQ(dialog->nameFilters(),
-                      (QStringList {"Таблица CSV (*.csv)", "Все файлы (*)"}));
+                      (QStringList {"Таблица CSV (*.csv)", "Текст с табуляциями (*.tsv *.txt)",
+                                    "Все файлы (*)"}));
             EXPECT_EQ(QDir(dialog->directory()).absolutePath(),
                       QDir(app::documentsFolder()).absolutePath());
         }
@@ -446,44 +474,169 @@ TEST_F(EntriesWindowsTest, TheStandardDialogsAskWhereTheFileGoesAndComesFrom)
     EXPECT_EQ(changes(before, screen()), QString());
 }
 
-TEST_F(EntriesWindowsTest, APastedTableSetsTheCountAndFillsTheSlots)
+TEST_F(EntriesWindowsTest, APastedTableSetsTheCountAndFillsTheSlotsByItsHeading)
 {
     header(QStringLiteral("Физика"), QStringLiteral("Иванова И. И."));
     enter({{0, {"1", "1", "1", "1", "1"}},
            {1, {"2", "2", "2", "2", "2"}},
            {2, {"3", "3", "3", "3", "3"}},
            {3, {"4", "4", "4", "4", "4"}}});
-    // As a spreadsheet copies it: heading row, tabs, a line break after each
-    // row, a cell with a formula start kept as text.
-    clipboard(QStringLiteral("Класс\tВсего\tНа 5\tНа 4\tНа 3\tНеуспевающих\n"
-                             "7б класс\t28\t6\t11\t9\t2\n"
+    // As a spreadsheet copies a school form: the lowest grade first, tabs, an
+    // empty row between the classes, a cell with a formula start kept as text.
+    clipboard(QStringLiteral("Класс\tВсего\tНа «2»\tНа «3»\tНа «4»\tНа «5»\n"
+                             "7б класс\t28\t2\t9\t11\t6\n"
                              "\t\t\t\t\t\n"
-                             "11А КЛАСС\t30\t'-5\t12\t10\t3\n"));
+                             "11А КЛАСС\t30\t'-5\t10\t12\t3\n"));
     field(2, Field::Graded3)->setFocus();  // a field does not keep the keys
     EXPECT_EQ(boxesAfter(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier), QStringList {});
-    EXPECT_EQ(trackBar()->value(), 3);
-    EXPECT_EQ(label(Form2, design::kCountDisplay)->caption(), "3");
-    EXPECT_TRUE(shown(next(3)));
+    EXPECT_EQ(trackBar()->value(), 2);
+    EXPECT_EQ(label(Form2, design::kCountDisplay)->caption(), "2");
+    EXPECT_TRUE(shown(next(2)));
     EXPECT_EQ(list(1)->currentText(), "7б класс");
-    EXPECT_EQ(list(3)->currentText(), "11а класс");
+    EXPECT_EQ(list(2)->currentText(), "11а класс");
     EXPECT_EQ(field(1, Field::Pupils)->text(), "28");
-    EXPECT_EQ(field(3, Field::Graded5)->text(), "-5");
-    EXPECT_EQ(list(2)->currentIndex(), -1);
-    EXPECT_TRUE(field(2, Field::Pupils)->text().isEmpty());
-    EXPECT_TRUE(field(4, Field::Pupils)->text().isEmpty());
+    EXPECT_EQ(field(1, Field::Graded5)->text(), "6");
+    EXPECT_EQ(field(1, Field::Failing)->text(), "2");
+    EXPECT_EQ(field(2, Field::Failing)->text(), "-5");
+    EXPECT_TRUE(field(3, Field::Pupils)->text().isEmpty());
     // Only the data-entry window: the welcome window and the header keep theirs.
     EXPECT_EQ(edit(Form1, 1)->text(), "Физика");
     EXPECT_EQ(testing_support::label(Form3, design::kSubject)->caption(), "Физика");
 
+    // The report is the one of the counts typed in the program's own order.
+    field(2, Field::Failing)->setText(QStringLiteral("5"));
+    ASSERT_EQ(build(2), QStringList {});
+    const std::vector<Block> pasted {block(1), block(2)};
+    backToEntry();
+    enter({{5, {"28", "6", "11", "9", "2"}}, {12, {"30", "3", "12", "10", "5"}}});
+    ASSERT_EQ(build(2), QStringList {});
+    EXPECT_EQ((std::vector<Block> {block(1), block(2)}), pasted);
+    backToEntry();
+
     // A faulty table names the row and changes nothing.
     const QStringList before = screen();
     clipboard(QStringLiteral("7б класс\t28\t6\t11\t9\t2\n5з класс\t1\t1\t1\t1\t1\n"));
-    EXPECT_EQ(boxesAfter(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier),
-              QStringList {"Не удалось вставить таблицу.\nСтрока 2: класса «5з класс» нет в "
-                           "списке."});
+    const QStringList boxes = boxesAfter(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(
+        "Не удалось вставить таблицу.\nСтрока 2: класса «5з класс» нет в списке. В списке: "))
+        << boxes[0].toStdString();
     clipboard(QString(entries::kMaxPasteBytes + 1, u'1'));
     EXPECT_EQ(boxesAfter(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier).size(), 1);
     EXPECT_EQ(changes(before, screen()), QString());
+}
+
+// A table copied from a web page or a word processor comes as HTML alone;
+// what holds no table says what it holds, and changes nothing.
+TEST_F(EntriesWindowsTest, ATableOnTheClipboardAsHtmlAlonePastesAndNothingElseDoes)
+{
+    const auto paste = [](QMimeData* data) {
+        QGuiApplication::clipboard()->setMimeData(data);
+        return boxesAfter(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    };
+    const auto html = [](const QString& markup) {
+        auto* data = new QMimeData;
+        data->setHtml(markup);
+        return data;
+    };
+    trackBar()->setFocus();
+    EXPECT_EQ(
+        paste(html(QStringLiteral(
+            "<html><body><table border=1>"
+            "<tr><td colspan=3>Успеваемость &lt;b&gt;</td><td></td><td></td><td></td></tr>"
+            "<tr><th>Класс</th><th>Всего</th><th>На &laquo;5&raquo;</th><th>На 4</th>"
+            "<th>На 3</th><th>Н/у</th></tr>"
+            "<tr><td>5 <b>А</b></td><td> 25 </td><td>5</td><td>10</td><td>7</td><td>3</td></tr>"
+            "<tr><td>&nbsp;</td><td></td><td></td><td></td><td></td><td></td></tr>"
+            "<tr><td>6б</td><td>28</td><td>4</td><td>12</td><td>9</td><td>'=1+2</td></tr>"
+            "</table></body></html>"))),
+        QStringList {});
+    EXPECT_EQ(trackBar()->value(), 2);
+    EXPECT_EQ(list(1)->currentText(), "5а класс");
+    EXPECT_EQ(field(1, Field::Pupils)->text(), "25");
+    EXPECT_EQ(field(1, Field::Failing)->text(), "3");
+    EXPECT_EQ(list(2)->currentText(), "6б класс");
+    EXPECT_EQ(field(2, Field::Failing)->text(), "=1+2");
+
+    const QString lead = QStringLiteral("Не удалось вставить таблицу.\n");
+    const QStringList before = screen();
+    auto* picture = new QMimeData;
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    picture->setImageData(image);
+    auto* file = new QMimeData;
+    file->setUrls({QUrl::fromLocalFile(path(QStringLiteral("данные.csv")))});
+    auto* other = new QMimeData;
+    other->setData(QStringLiteral("application/octet-stream"), "\x01\x02");
+    const struct {
+        const char* name;
+        QMimeData* data;
+        QString message;
+    } cases[] = {
+        {"nothing", new QMimeData,
+         "Буфер обмена пуст: скопируйте таблицу классов в электронной таблице и вставьте снова."},
+        {"a picture", picture, "В буфере обмена изображение, а не таблица."},
+        {"a file", file,
+         "В буфере обмена файл, а не таблица: файл с данными открывается командой «Открыть "
+         "данные…» (Ctrl+O)."},
+        {"data of another kind", other, "В буфере обмена нет ни текста, ни таблицы."},
+        {"HTML of text, not a table", html(QStringLiteral("<p>Добрый день!</p>")),
+         "В таблице нет ни одной строки класса."},
+        {"HTML over its bound, refused unread", html(QString(app::kMaxPastedHtml + 1, u' ')),
+         "В буфере обмена больше 1 МБ HTML, а таблица классов намного меньше."},
+        {"an HTML table with a class not in the list",
+         html(QStringLiteral("<table><tr><td>5з</td><td>1</td><td>1</td><td>1</td><td>1</td>"
+                             "<td>1</td></tr></table>")),
+         "Строка 1: класса «5з» нет в списке. В списке: 5а класс, 5б класс, 6а класс, 6б класс, "
+         "7а класс, 7б класс, 8а класс, 8б класс, 9а класс, 9б класс, 10а класс, 10б класс, "
+         "11а класс, 11б класс."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(paste(c.data), QStringList {lead + c.message});
+        EXPECT_EQ(changes(before, screen()), QString());
+    }
+}
+
+// A file of the class table alone, as a teacher's spreadsheet saves it: the
+// subject and the name on screen stay, and the report's header has them, as
+// after the welcome window's "Далее".
+TEST_F(EntriesWindowsTest, OpenOfAClassTableAloneLeavesTheSubjectAndTeacherAsTheyAre)
+{
+    header(QStringLiteral("Физика"), QStringLiteral("Иванова И. И."));
+    enter(kThreeClasses);
+    ASSERT_TRUE(build(3).isEmpty());
+    backToEntry();
+    const QString file = path(QStringLiteral("классы.csv"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(QStringEncoder("windows-1251")(
+            QStringLiteral("Класс;Всего;На «2»;На «3»;На «4»;На «5»\r\n"
+                           "7б класс;28;2;9;11;6\r\n;;;;;\r\n;;;;;\r\n")));
+    }
+    answers->open = file;
+    EXPECT_EQ(boxesAfter(Qt::Key_O), QStringList {});
+    expectHeader(QStringLiteral("Физика"), QStringLiteral("Иванова И. И."));
+    EXPECT_EQ(trackBar()->value(), 1);
+    EXPECT_EQ(list(1)->currentText(), "7б класс");
+    EXPECT_EQ(field(1, Field::Graded5)->text(), "6");
+    EXPECT_EQ(field(1, Field::Failing)->text(), "2");
+
+    // Typed on the welcome window, not yet taken on by its "Далее": opened
+    // from there, the file takes the texts into the header all the same.
+    chooseMenu(Form2, QStringLiteral("N3"));
+    activate(Form1);
+    edit(Form1, 1)->setText(QStringLiteral("Химия"));
+    EXPECT_EQ(boxesAfter(Qt::Key_O), QStringList {});
+    EXPECT_EQ(visibleMainWindows(), QStringList {"Form2"});
+    expectHeader(QStringLiteral("Химия"), QStringLiteral("Иванова И. И."));
+
+    // A file with the teacher alone changes the teacher alone.
+    entries::saveEntries(
+        {std::nullopt, QStringLiteral("Петров П. П."), {{0, {"1", "1", "0", "0", "0"}}}}, file);
+    EXPECT_EQ(boxesAfter(Qt::Key_O), QStringList {});
+    expectHeader(QStringLiteral("Химия"), QStringLiteral("Петров П. П."));
 }
 
 TEST_F(EntriesWindowsTest, CtrlVOfABlockFillsTheFieldsToTheRightAndTheSlotsBelow)

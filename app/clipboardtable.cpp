@@ -1,0 +1,107 @@
+#include "clipboardtable.h"
+
+#include "entries/table.h"
+#include "files/files.h"
+
+#include <QMimeData>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QUrl>
+
+#include <algorithm>
+#include <optional>
+
+namespace app {
+
+namespace {
+
+[[noreturn]] void fail(const QString& why)
+{
+    throw entries::Error((QStringLiteral("Не удалось вставить таблицу.\n") + why).toStdString());
+}
+
+bool blank(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+}
+
+QTextTable* firstTable(QTextFrame* frame)
+{
+    for (QTextFrame* child : frame->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(child))
+            return table;
+        if (QTextTable* inner = firstTable(child))
+            return inner;
+    }
+    return nullptr;
+}
+
+// A merged cell's text stands in its first row and column; the others it
+// covers are empty, as a spreadsheet copies them.
+QList<QStringList> cellsOf(const QTextTable& table)
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < table.rows(); ++r) {
+        QStringList& cells = rows.emplace_back();
+        for (int c = 0; c < table.columns(); ++c) {
+            const QTextTableCell cell = table.cellAt(r, c);
+            if (cell.row() != r || cell.column() != c) {
+                cells << QString();
+                continue;
+            }
+            QTextCursor cursor = cell.firstCursorPosition();
+            cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            cells << cursor.selectedText()
+                         .replace(QChar::ParagraphSeparator, u'\n')
+                         .replace(QChar::LineSeparator, u'\n')
+                         .trimmed();
+        }
+    }
+    return rows;
+}
+
+// Nothing when the HTML holds neither a table nor text: a picture's, say.
+std::optional<QList<entries::ClassEntry>> htmlTable(const QString& html)
+{
+    if (html.size() > kMaxPastedHtml)
+        fail(QStringLiteral("В буфере обмена больше %1 HTML, а таблица классов намного меньше.")
+                 .arg(files::sizeText(kMaxPastedHtml)));
+    QTextDocument document;
+    document.setHtml(html);
+    if (const QTextTable* table = firstTable(document.rootFrame()))
+        return entries::readPastedCells(cellsOf(*table));
+    const QString text = document.toPlainText();
+    if (blank(text))
+        return std::nullopt;
+    return entries::readPastedTable(text);
+}
+
+}  // namespace
+
+QList<entries::ClassEntry> pastedTable(const QMimeData* clipboard)
+{
+    if (!clipboard || clipboard->formats().isEmpty())
+        fail(QStringLiteral("Буфер обмена пуст: скопируйте таблицу классов в электронной таблице "
+                            "и вставьте снова."));
+    // A file copied in a file manager comes as its address, as text too.
+    const QList<QUrl> urls = clipboard->urls();
+    if (!urls.isEmpty() &&
+        std::all_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); }))
+        fail(QStringLiteral("В буфере обмена файл, а не таблица: файл с данными открывается "
+                            "командой «Открыть данные…» (Ctrl+O)."));
+    if (clipboard->hasText() && !blank(clipboard->text()))
+        return entries::readPastedTable(clipboard->text());
+    if (clipboard->hasHtml()) {
+        if (auto classes = htmlTable(clipboard->html()))
+            return *std::move(classes);
+    }
+    if (clipboard->hasImage())
+        fail(QStringLiteral("В буфере обмена изображение, а не таблица."));
+    if (clipboard->hasText())
+        return entries::readPastedTable(clipboard->text());
+    fail(QStringLiteral("В буфере обмена нет ни текста, ни таблицы."));
+}
+
+}  // namespace app
