@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -25,5 +26,11 @@ QString askSavePath(const FileDialog& dialog, const QString& proposedPath);
 
 // An existing file, starting in the folder; empty when the user cancels.
 QString askOpenPath(const FileDialog& dialog, const QString& folder);
+
+// Existing files chosen together; none when the user cancels.
+QStringList askOpenPaths(const FileDialog& dialog, const QString& folder);
+
+// The files the entries are opened from: this program's and a spreadsheet's.
+QString entriesOpenFilter();
 
 }  // namespace app

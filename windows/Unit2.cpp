@@ -131,7 +131,7 @@ public:
         return app::askOpenPath({parent(),
                                  QStringLiteral("OpenEntriesDialog"),
                                  QStringLiteral("Открыть данные"),
-                                 kFilter + QStringLiteral(";;Все файлы (*)"),
+                                 app::entriesOpenFilter(),
                                  {}},
                                 folder);
     }
