@@ -46,6 +46,13 @@ QStringList askOpenPaths(const FileDialog& dialog, const QString& folder)
     return ask(dialog, folder, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
 }
 
+QString askPdfPath(QWidget* parent, const QString& proposedPath)
+{
+    return askSavePath({parent, QStringLiteral("SaveDialog"), QStringLiteral("Сохранить в PDF"),
+                        QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")},
+                       proposedPath);
+}
+
 QString entriesOpenFilter() { return QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)"); }
 
 }  // namespace app

@@ -30,6 +30,9 @@ QString askOpenPath(const FileDialog& dialog, const QString& folder);
 // Existing files chosen together; none when the user cancels.
 QStringList askOpenPaths(const FileDialog& dialog, const QString& folder);
 
+// Where a PDF goes: the standard save dialog, named "SaveDialog".
+QString askPdfPath(QWidget* parent, const QString& proposedPath);
+
 // The files the entries are opened from: this program's and a spreadsheet's.
 QString entriesOpenFilter();
 

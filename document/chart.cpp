@@ -125,18 +125,19 @@ void legendBelow(QChart& chart)
     chart.legend()->setFont(chartFont(12));
 }
 
-// The classes down the left, labels already escaped and bottom first.
-QBarCategoryAxis* classAxis(const QStringList& labels)
+// The classes down the left (labels escaped, the bottom one first) and the
+// rates along the bottom, both attached to the bars.
+std::pair<QBarCategoryAxis*, QValueAxis*> addAxes(QChart& chart, QAbstractBarSeries* bars,
+                                                  const QStringList& classLabels,
+                                                  std::pair<qreal, qreal> range)
 {
     auto* classes = new QBarCategoryAxis;
-    classes->append(labels);
+    classes->append(classLabels);
     classes->setLabelsFont(chartFont(11));
     classes->setGridLineVisible(false);
-    return classes;
-}
+    chart.addAxis(classes, Qt::AlignLeft);
+    bars->attachAxis(classes);
 
-QValueAxis* rateAxis(std::pair<qreal, qreal> range)
-{
     auto* rates = new QValueAxis;
     const auto [low, high] = range;
     rates->setRange(low, high);
@@ -146,7 +147,9 @@ QValueAxis* rateAxis(std::pair<qreal, qreal> range)
     rates->setLabelFormat(QStringLiteral("%.0f"));
     rates->setLabelsFont(chartFont(11));
     rates->setGridLineColor(QColor(0xd0, 0xd0, 0xd0));
-    return rates;
+    chart.addAxis(rates, Qt::AlignBottom);
+    bars->attachAxis(rates);
+    return {classes, rates};
 }
 
 // Horizontal bars leave a class name the whole width of its line, and the
@@ -204,13 +207,10 @@ std::unique_ptr<QChart> makeChart(const ChartData& data)
     bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     chart->addSeries(bars);
 
-    QBarCategoryAxis* classes = classAxis(upwards(categoryLabels(data.classes)));
-    chart->addAxis(classes, Qt::AlignLeft);
-    bars->attachAxis(classes);
-
-    QValueAxis* rates = rateAxis(valueRange(data));
-    chart->addAxis(rates, Qt::AlignBottom);
-    bars->attachAxis(rates);
+    const auto axes =
+        addAxes(*chart, bars, upwards(categoryLabels(data.classes)), valueRange(data));
+    QBarCategoryAxis* classes = axes.first;
+    QValueAxis* rates = axes.second;
 
     const auto addReference = [&](const std::optional<qreal>& value, const QString& rate,
                                   const QColor& color) {
@@ -262,12 +262,7 @@ std::unique_ptr<QChart> makePeriodsChart(const PeriodsChartData& data)
         set->setLabelFont(chartFont(9));
     }
 
-    QBarCategoryAxis* classes = classAxis(upwards(categoryLabels(data.classes)));
-    chart->addAxis(classes, Qt::AlignLeft);
-    bars->attachAxis(classes);
-    QValueAxis* rates = rateAxis(valueRange(all));
-    chart->addAxis(rates, Qt::AlignBottom);
-    bars->attachAxis(rates);
+    addAxes(*chart, bars, upwards(categoryLabels(data.classes)), valueRange(all));
     legendBelow(*chart);
     return chart;
 }

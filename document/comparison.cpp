@@ -198,10 +198,7 @@ QString html(const Comparison& comparison)
 
 std::unique_ptr<QMimeData> clipboardData(const Comparison& comparison)
 {
-    auto data = std::make_unique<QMimeData>();
-    data->setText(tabSeparated(comparison));
-    data->setHtml(html(comparison));
-    return data;
+    return markup::mimeData(tabSeparated(comparison), html(comparison));
 }
 
 }  // namespace document

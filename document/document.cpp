@@ -194,10 +194,7 @@ QString html(const Report& report)
 
 std::unique_ptr<QMimeData> clipboardData(const Report& report)
 {
-    auto data = std::make_unique<QMimeData>();
-    data->setText(tabSeparated(report));
-    data->setHtml(html(report));
-    return data;
+    return markup::mimeData(tabSeparated(report), html(report));
 }
 
 }  // namespace document

@@ -1,5 +1,7 @@
 #include "markup.h"
 
+#include <QMimeData>
+
 namespace document::markup {
 
 QString oneLine(const QString& text)
@@ -40,6 +42,14 @@ QString htmlStart(const QString& title, const std::vector<std::pair<QString, QSt
         shown << escaped(caption) + u' ' + escaped(value);
     out += QStringLiteral("<p style=\"margin-bottom:10px;\">%1</p>\n").arg(shown.join(u"<br>"));
     return out;
+}
+
+std::unique_ptr<QMimeData> mimeData(const QString& text, const QString& html)
+{
+    auto data = std::make_unique<QMimeData>();
+    data->setText(text);
+    data->setHtml(html);
+    return data;
 }
 
 }  // namespace document::markup

@@ -6,8 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <utility>
 #include <vector>
+
+class QMimeData;
 
 namespace document::markup {
 
@@ -39,5 +42,8 @@ QString width(int basisPoints);
 // The HTML document up to its header: the title in large bold, then each
 // caption and value on a line of its own.
 QString htmlStart(const QString& title, const std::vector<std::pair<QString, QString>>& lines);
+
+// The clipboard's two forms: text/plain and text/html.
+std::unique_ptr<QMimeData> mimeData(const QString& text, const QString& html);
 
 }  // namespace document::markup

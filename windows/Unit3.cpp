@@ -14,8 +14,6 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
@@ -130,10 +128,7 @@ public:
 
     QString pdfPath(const QString& proposedPath) override
     {
-        return app::askSavePath({window_, QStringLiteral("SaveDialog"),
-                                 QStringLiteral("Сохранить в PDF"), QStringLiteral("PDF (*.pdf)"),
-                                 QStringLiteral("pdf")},
-                                proposedPath);
+        return app::askPdfPath(window_, proposedPath);
     }
 
     bool setUpPrinter(QPrinter& printer) override
@@ -340,13 +335,10 @@ void TForm3::saveReport()
     if (report.isEmpty())
         return;
     document::OutputModule& output = document::outputModule();
-    const QString name = document::proposedFileName(report.subject, report.date);
-    const QString path = dialogs_->pdfPath(QDir(saveFolder_).filePath(name));
-    if (path.isEmpty())
-        return;
-    output.savePdf(report, path);
-    saveFolder_ = QFileInfo(path).absolutePath();
-    app::announce(this, QStringLiteral("PDF сохранен: ") + QFileInfo(path).fileName());
+    const auto folder = app::savePdfAs(this, *dialogs_, saveFolder_,
+                                       document::proposedFileName(report.subject, report.date),
+                                       [&](const QString& path) { output.savePdf(report, path); });
+    saveFolder_ = folder.value_or(saveFolder_);
 }
 
 void TForm3::compareWithEarlier()

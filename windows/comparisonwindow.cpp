@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -61,10 +60,7 @@ public:
 
     QString pdfPath(const QString& proposedPath) override
     {
-        return app::askSavePath({parent(), QStringLiteral("SaveDialog"),
-                                 QStringLiteral("Сохранить в PDF"), QStringLiteral("PDF (*.pdf)"),
-                                 QStringLiteral("pdf")},
-                                proposedPath);
+        return app::askPdfPath(parent(), proposedPath);
     }
 
     bool setUpPrinter(QPrinter& printer) override
@@ -212,14 +208,11 @@ void ComparisonForm::saveComparison()
         return;
     document::OutputModule& output = document::outputModule();
     const document::Comparison today = document();
-    const QString name =
-        document::proposedFileName(QStringLiteral("Сравнение ") + today.subject, today.date);
-    const QString path = dialogs_->pdfPath(QDir(saveFolder_).filePath(name));
-    if (path.isEmpty())
-        return;
-    output.saveComparisonPdf(today, path);
-    saveFolder_ = QFileInfo(path).absolutePath();
-    app::announce(this, QStringLiteral("PDF сохранен: ") + QFileInfo(path).fileName());
+    const auto folder = app::savePdfAs(
+        this, *dialogs_, saveFolder_,
+        document::proposedFileName(QStringLiteral("Сравнение ") + today.subject, today.date),
+        [&](const QString& path) { output.saveComparisonPdf(today, path); });
+    saveFolder_ = folder.value_or(saveFolder_);
 }
 
 void ComparisonForm::useDialogs(std::unique_ptr<app::ComparisonDialogs> dialogs)

@@ -111,13 +111,6 @@ protected:
         activate(Form3);
     }
 
-    static void activate(QWidget* window)
-    {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        settle();
-    }
-
     // Keys pressed where the focus is; the error boxes they raise.
     static QStringList press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {

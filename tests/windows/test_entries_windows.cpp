@@ -90,13 +90,6 @@ protected:
         activate(Form2);
     }
 
-    static void activate(QWidget* window)
-    {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        settle();
-    }
-
     // Keys as the user presses them where the focus is.
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {

@@ -512,8 +512,9 @@ TEST_F(ExportTest, ContextMenuOpensOverTheReportByMouseOrMenuKey)
             EXPECT_TRUE(action->isEnabled()) << r.what;
             EXPECT_TRUE(action->isShortcutVisibleInContextMenu()) << r.what;
         }
-        EXPECT_EQ(texts, (QStringList {"Копировать отчёт", "Печать…", "Сохранить в PDF…",
-                                       "Сравнить с прошлыми периодами…"}))
+        EXPECT_EQ(texts,
+                  (QStringList {"Копировать отчёт", "Печать…", "Сохранить в PDF…",
+                                "Сравнить с прошлыми периодами…"}))
             << r.what;
         EXPECT_EQ(keys, (QStringList {"Ctrl+C", "Ctrl+P", "Ctrl+S", "Ctrl+Shift+C"})) << r.what;
         // Opened by the Menu key, on its first item, which a screen reader
