@@ -6,6 +6,7 @@
 #include "app/guard.h"
 #include "app/navigation.h"
 #include "app/periods.h"
+#include "app/screenfit.h"
 #include "app/windowmenu.h"
 #include "document/filename.h"
 #include "document/module.h"
@@ -15,15 +16,28 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMimeData>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <chrono>
+#include <utility>
 
 namespace {
 
 // The report on screen's period.
 const char* const kNow = "Сейчас";
+
+// Wide enough for two periods' columns of every measure on a common screen.
+constexpr QSize kSize(1160, 620);
+// What a window manager's frame may add around it.
+constexpr QSize kFrameAllowance(16, 48);
+
+// How long a message waits for the window to become active.
+constexpr std::chrono::milliseconds kActivationWait {2000};
 
 // The subject in the window's header is kept to a line.
 constexpr qsizetype kHeaderSubjectChars = 120;
@@ -103,9 +117,10 @@ ComparisonForm::ComparisonForm() : model_(new app::ComparisonModel(this))
     table_->setCornerButtonEnabled(false);
     table_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     table_->setAccessibleName(QStringLiteral("Сравнение с прошлыми периодами"));
+    table_->installEventFilter(this);
     layout->addWidget(table_, 1);
     setCentralWidget(central);
-    resize(1000, 560);
+    resize(kSize);
 
     useDialogs(nullptr);
     entriesFolder_ = app::documentsFolder();
@@ -162,6 +177,10 @@ void ComparisonForm::compareWith(const report::ShownReport& shown)
     table_->resizeColumnsToContents();
     table_->resizeRowsToContents();
     table_->setCurrentIndex(model_->index(0, 0));
+    if (!placed_) {
+        placed_ = true;
+        placeOnScreen();
+    }
     app::showWindow(this);
     table_->setFocus(Qt::OtherFocusReason);
     const qsizetype classes = comparison().rows.size() - 1;
@@ -172,7 +191,64 @@ void ComparisonForm::compareWith(const report::ShownReport& shown)
                                 .arg(comparison().periods.size()),
                             0);
     if (!earlier.problems.isEmpty())
-        throw app::ComparisonError(earlier.problems.join(QStringLiteral("\n\n")).toStdString());
+        tellOnceActive(earlier.problems.join(QStringLiteral("\n\n")));
+}
+
+void ComparisonForm::tellOnceActive(const QString& message)
+{
+    pending_ = message;
+    if (isActiveWindow())
+        QTimer::singleShot(0, this, &ComparisonForm::tellPending);
+    else  // in case the window system never activates it
+        QTimer::singleShot(kActivationWait, this, &ComparisonForm::tellPending);
+}
+
+void ComparisonForm::tellPending()
+{
+    if (pending_.isEmpty())
+        return;
+    const std::string message = std::exchange(pending_, {}).toStdString();
+    app::runGuarded([&message] { throw app::ComparisonError(message); });
+}
+
+bool ComparisonForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && !pending_.isEmpty())
+        QTimer::singleShot(0, this, &ComparisonForm::tellPending);
+    return app::ComparisonWindow::event(event);
+}
+
+bool ComparisonForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Orca 43 takes the focus the table gets with its window after the
+    // cell's own, and says only "таблица": the cell is told again.
+    if (watched == table_ && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(this, &ComparisonForm::retellCurrentCell, Qt::QueuedConnection);
+    return app::ComparisonWindow::eventFilter(watched, event);
+}
+
+void ComparisonForm::retellCurrentCell()
+{
+    const QModelIndex current = table_->currentIndex();
+    if (!current.isValid() || !table_->hasFocus())
+        return;
+    // A view tells a reader of its current cell when that changes.
+    QItemSelectionModel* selection = table_->selectionModel();
+    selection->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+    selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+}
+
+void ComparisonForm::placeOnScreen()
+{
+    // Centred on the free area of the screen the teacher works on, and no
+    // larger than it.
+    const QWidget* from = QApplication::activeWindow();
+    const QRect area = app::availableAreaFor(from ? from->frameGeometry() : QRect());
+    if (area.isEmpty())
+        return;
+    QRect place(QPoint(), kSize.boundedTo(area.size() - kFrameAllowance));
+    place.moveCenter(area.center());
+    setGeometry(place);
 }
 
 document::Comparison ComparisonForm::document() const

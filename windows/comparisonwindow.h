@@ -39,9 +39,20 @@ public:
     // dialogs, or, given any, those.
     void useDialogs(std::unique_ptr<app::ComparisonDialogs> dialogs);
 
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // The comparison as a document made today.
     document::Comparison document() const;
+    void placeOnScreen();
+    // What could not be compared, told in the error box over this window once
+    // it is active, so that the box hands the focus back to the table.
+    void tellOnceActive(const QString& message);
+    void tellPending();
+    // The current cell told to a screen reader again.
+    void retellCurrentCell();
 
     QLabel* header_ = nullptr;
     QTableView* table_ = nullptr;
@@ -49,4 +60,6 @@ private:
     std::unique_ptr<app::ComparisonDialogs> dialogs_;
     QString entriesFolder_;  // where the earlier files were last picked
     QString saveFolder_;     // where the last PDF went
+    bool placed_ = false;    // once shown, where the teacher leaves it
+    QString pending_;        // for tellOnceActive()
 };

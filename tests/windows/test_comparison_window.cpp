@@ -123,9 +123,18 @@ protected:
         return texts;
     }
 
+    // Ctrl+Shift+C; what could not be compared is told once the comparison
+    // window is active, which the window system makes it a moment later.
     static QStringList compare()
     {
-        return press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QStringList texts;
+        for (const SeenBox& box : collectBoxes([] {
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
+                                 Qt::ControlModifier | Qt::ShiftModifier);
+                 QTest::qWait(200);
+             }))
+            texts << box.text;
+        return texts;
     }
 
     static QTableView* table() { return comparison().table(); }
@@ -211,6 +220,8 @@ TEST_F(ComparisonWindowTest, APeriodWhoseReportStopsIsLeftOutSayingWhereAndWhy)
                                           "not a valid floating point value.")
                                .arg(QDir::toNativeSeparators(second))});
     ASSERT_TRUE(comparison().isVisible());
+    // The box over the comparison, which has the focus back after it.
+    EXPECT_EQ(QApplication::focusWidget(), table());
     EXPECT_EQ(comparison().comparison().periods, (QStringList {"1 четверть", "Сейчас"}));
     // 5а: 88 then 88, 60 then 62.
     EXPECT_EQ(row(0).mid(0, 6), (QStringList {"88", "88", "0", "60", "62", "+2"}));
@@ -409,10 +420,19 @@ TEST_F(ComparisonWindowTest, EachCellSaysItsClassAndColumn)
         ASSERT_EQ(place->rowHeaderCells().size(), 1);
         EXPECT_EQ(place->rowHeaderCells()[0]->text(QAccessible::Name), rowNames()[e.row]);
     }
-    // The first cell has the reader's focus as the window comes up.
-    EXPECT_TRUE(events.names(QAccessible::Focus, QAccessible::Cell)
-                    .contains(QStringLiteral("5а класс, Успеваемость (%), 1 четверть: 88")))
-        << events.names(QAccessible::Focus, QAccessible::Cell).join(u'|').toStdString();
+    // The current cell has the reader's focus as the window comes up, and
+    // again whenever the window comes back: Orca hears the table's own focus
+    // after the cell's and would say "таблица" alone.
+    const QString first = QStringLiteral("5а класс, Успеваемость (%), 1 четверть: 88");
+    EXPECT_EQ(events.focusedCells().value(events.focusedCells().size() - 1), first)
+        << events.focusedCells().join(u'|').toStdString();
+    table()->setCurrentIndex(table()->model()->index(1, 1));
+    activate(Form3);
+    ReaderEvents back;
+    activate(&comparison());
+    settle();
+    EXPECT_EQ(back.focusedCells(),
+              QStringList {QStringLiteral("6а класс, Успеваемость (%), 2 четверть: 80")});
 }
 
 }  // namespace
