@@ -9,18 +9,18 @@ namespace app {
 
 namespace {
 
-QString ask(const FileDialog& asked, const QString& start, QFileDialog::AcceptMode mode)
+QStringList ask(const FileDialog& asked, const QString& start, QFileDialog::AcceptMode mode,
+                QFileDialog::FileMode files)
 {
     QFileDialog dialog(asked.parent, asked.title, start, asked.filter);
     dialog.setObjectName(asked.name);
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
-                                                       : QFileDialog::ExistingFile);
+    dialog.setFileMode(files);
     if (!asked.suffix.isEmpty())
         dialog.setDefaultSuffix(asked.suffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().constFirst();
+    return dialog.selectedFiles();
 }
 
 }  // namespace
@@ -33,12 +33,29 @@ QString documentsFolder()
 
 QString askSavePath(const FileDialog& dialog, const QString& proposedPath)
 {
-    return ask(dialog, proposedPath, QFileDialog::AcceptSave);
+    return ask(dialog, proposedPath, QFileDialog::AcceptSave, QFileDialog::AnyFile).value(0);
 }
 
 QString askOpenPath(const FileDialog& dialog, const QString& folder)
 {
-    return ask(dialog, folder, QFileDialog::AcceptOpen);
+    return ask(dialog, folder, QFileDialog::AcceptOpen, QFileDialog::ExistingFile).value(0);
+}
+
+QStringList askOpenPaths(const FileDialog& dialog, const QString& folder)
+{
+    return ask(dialog, folder, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
+}
+
+QString askPdfPath(QWidget* parent, const QString& proposedPath)
+{
+    return askSavePath({parent, QStringLiteral("SaveDialog"), QStringLiteral("Сохранить в PDF"),
+                        QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")},
+                       proposedPath);
+}
+
+QString entriesOpenFilter()
+{
+    return QStringLiteral("Таблица CSV (*.csv);;Текст с табуляциями (*.tsv *.txt);;Все файлы (*)");
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -25,5 +26,14 @@ QString askSavePath(const FileDialog& dialog, const QString& proposedPath);
 
 // An existing file, starting in the folder; empty when the user cancels.
 QString askOpenPath(const FileDialog& dialog, const QString& folder);
+
+// Existing files chosen together; none when the user cancels.
+QStringList askOpenPaths(const FileDialog& dialog, const QString& folder);
+
+// Where a PDF goes: the standard save dialog, named "SaveDialog".
+QString askPdfPath(QWidget* parent, const QString& proposedPath);
+
+// The files the entries are opened from: this program's and a spreadsheet's.
+QString entriesOpenFilter();
 
 }  // namespace app

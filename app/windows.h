@@ -4,6 +4,7 @@
 
 namespace app {
 
+class ComparisonWindow;
 class EntryWindow;
 class FormBase;
 class ResultsWindow;
@@ -22,6 +23,8 @@ public:
     virtual ResultsWindow& results() const = 0;
     virtual FormBase& instruction() const = 0;
     virtual FormBase& about() const = 0;
+    // Not one of the designed five: made the first time it is asked for.
+    virtual ComparisonWindow& comparison() const = 0;
 
     virtual report::NumberFormat numberFormat() const = 0;
 

@@ -22,4 +22,17 @@ struct ChartData {
     bool worthDrawing() const { return classes.size() >= 2; }
 };
 
+// One rate of every class across the periods: a bar for each period. Plain
+// data, as above.
+struct PeriodsChartData {
+    QString title;
+    QStringList periods;  // in order, the report on screen last
+    QStringList classes;  // in table order, «Общее» last
+    // By period, then by class; none where the class is not in the period or
+    // its report computed no rate.
+    QList<QList<std::optional<qreal>>> values;
+
+    bool worthDrawing() const { return !classes.isEmpty() && periods.size() >= 2; }
+};
+
 }  // namespace document

@@ -1,5 +1,7 @@
 #include "document.h"
 
+#include "markup.h"
+
 #include <QLocale>
 #include <QMimeData>
 #include <QStringList>
@@ -10,20 +12,12 @@ namespace document {
 
 namespace {
 
-// Control characters and line separators would break a spreadsheet cell or
-// an HTML line; in a one-line label they are only gaps.
-QString oneLine(const QString& text)
-{
-    QString result = text;
-    for (QChar& c : result) {
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator)
-            c = u' ';
-    }
-    return result;
-}
-
-QString escaped(const QString& text) { return oneLine(text).toHtmlEscaped(); }
+using markup::escaped;
+using markup::oneLine;
+using markup::rowStart;
+using markup::tableStart;
+using markup::tsvLine;
+using markup::width;
 
 // The header as caption and value pairs.
 std::array<std::pair<QString, QString>, 3> headerLines(const Report& report)
@@ -42,27 +36,6 @@ std::vector<const Row*> tableRows(const Report& report)
     if (report.overall)
         rows.push_back(&*report.overall);
     return rows;
-}
-
-QString tsvLine(const QString& first, const auto& others)
-{
-    QStringList cells {oneLine(first)};
-    for (const QString& cell : others)
-        cells << oneLine(cell);
-    return cells.join(u'\t') + u'\n';
-}
-
-QString tableStart()
-{
-    return QStringLiteral(
-        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" "
-        "style=\"border-collapse: collapse; border-style: solid; border-color: #808080;\">\n");
-}
-
-// The overall row stands out in both tables.
-QString rowStart(bool overall)
-{
-    return overall ? QStringLiteral("<tr bgcolor=\"#f4f4f4\">") : QStringLiteral("<tr>");
 }
 
 QString measuresTitle() { return QStringLiteral("Дополнительные показатели"); }
@@ -95,9 +68,6 @@ QString measuresFootnote(const Report& report, bool html)
 }
 
 QString nameHeading() { return QStringLiteral("Класс"); }
-
-// A column's share of the table's width, as HTML gives it.
-QString width(int basisPoints) { return QString::number(basisPoints / 100.0) + u'%'; }
 
 // What follows the stopped report's reason: why cells are empty.
 QString leftOut()
@@ -189,13 +159,7 @@ QString tabSeparated(const Report& report)
 QString html(const Report& report)
 {
     const auto header = headerLines(report);
-    const QString heading = title(report).toHtmlEscaped();
-    QString out = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>") +
-        heading + QStringLiteral("</title></head>\n<body>\n");
-    out += QStringLiteral("<p style=\"font-size:15pt; font-weight:bold;\">%1</p>\n").arg(heading);
-    out += QStringLiteral("<p style=\"margin-bottom:10px;\">%1 %2<br>%3 %4</p>\n")
-               .arg(escaped(header[1].first), escaped(header[1].second), escaped(header[2].first),
-                    escaped(header[2].second));
+    QString out = markup::htmlStart(title(report), {header[1], header[2]});
     // In bold and in words, not by colour: it must survive a black-and-white print.
     if (!report.stopped.isEmpty())
         out += QStringLiteral("<p style=\"margin-bottom:10px;\"><b>%1</b> %2</p>\n")
@@ -230,10 +194,7 @@ QString html(const Report& report)
 
 std::unique_ptr<QMimeData> clipboardData(const Report& report)
 {
-    auto data = std::make_unique<QMimeData>();
-    data->setText(tabSeparated(report));
-    data->setHtml(html(report));
-    return data;
+    return markup::mimeData(tabSeparated(report), html(report));
 }
 
 }  // namespace document

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comparison.h"
 #include "document.h"
 #include "report/errors.h"
 
@@ -32,6 +33,11 @@ public:
     // An A4 PDF at path, written whole or not at all. Throws Error.
     virtual void savePdf(const Report& report, const QString& path) = 0;
 
+    // The same for a comparison of periods: its tables and its two charts.
+    [[nodiscard]] virtual bool printComparison(const Comparison& comparison,
+                                               const std::function<bool(QPrinter&)>& setUp) = 0;
+    virtual void saveComparisonPdf(const Comparison& comparison, const QString& path) = 0;
+
 protected:
     ~OutputModule() = default;  // the module owns its one instance
 };
@@ -56,5 +62,8 @@ OutputModule& outputModule();
 
 }  // namespace document
 
-#define USP_OUTPUT_MODULE_IID "org.uspevaemost.Uspevaemost.OutputModule/" USP_VERSION
+// The program's version and the interface's own revision, raised with every
+// change above: a module built for another interface is refused, never
+// called.
+#define USP_OUTPUT_MODULE_IID "org.uspevaemost.Uspevaemost.OutputModule/" USP_VERSION "/2"
 Q_DECLARE_INTERFACE(document::OutputModule, USP_OUTPUT_MODULE_IID)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comparison.h"
 #include "document.h"
 #include "report/errors.h"
 
@@ -22,5 +23,10 @@ void print(const Report& report, QPagedPaintDevice& device);
 // An A4 PDF at path, written whole or not at all: on failure an earlier file
 // at path is left as it was and Error names the file and the cause.
 void savePdf(const Report& report, const QString& path);
+
+// A comparison of periods the same way: its header, its tables, and the
+// charts of success and quality below them.
+void print(const Comparison& comparison, QPagedPaintDevice& device);
+void savePdf(const Comparison& comparison, const QString& path);
 
 }  // namespace document

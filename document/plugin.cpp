@@ -8,6 +8,22 @@
 
 namespace document {
 
+namespace {
+
+// A printer named for the document, handed to setUp, printed on if it agrees.
+template <class Document>
+bool printOn(const Document& document, const std::function<bool(QPrinter&)>& setUp)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title(document));
+    if (!setUp(printer))
+        return false;
+    print(document, printer);
+    return true;
+}
+
+}  // namespace
+
 class OutputPlugin : public QObject, public OutputModule {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID USP_OUTPUT_MODULE_IID)
@@ -16,12 +32,7 @@ class OutputPlugin : public QObject, public OutputModule {
 public:
     bool print(const Report& report, const std::function<bool(QPrinter&)>& setUp) override
     {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(title(report));
-        if (!setUp(printer))
-            return false;
-        document::print(report, printer);
-        return true;
+        return printOn(report, setUp);
     }
 
     bool askPrinter(QPrinter& printer, QWidget* parent) override
@@ -36,6 +47,17 @@ public:
     void savePdf(const Report& report, const QString& path) override
     {
         document::savePdf(report, path);
+    }
+
+    bool printComparison(const Comparison& comparison,
+                         const std::function<bool(QPrinter&)>& setUp) override
+    {
+        return printOn(comparison, setUp);
+    }
+
+    void saveComparisonPdf(const Comparison& comparison, const QString& path) override
+    {
+        document::savePdf(comparison, path);
     }
 };
 

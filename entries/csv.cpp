@@ -65,6 +65,11 @@ Decoded decode(QByteArrayView bytes)
         fail(QStringLiteral("Это книга электронной таблицы (xlsx, xls или ods), а не текст CSV: "
                             "сохраните ее в электронной таблице как «Текст CSV» и откройте "
                             "снова."));
+    // A saved report lies beside the entries in the same folder.
+    if (bytes.startsWith("%PDF-"))
+        fail(QStringLiteral("Это документ PDF, а не таблица с данными: выберите файл данных "
+                            "(CSV), сохраненный командой «Сохранить данные…», или таблицу "
+                            "классов."));
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
         fail(QStringLiteral("Текст в кодировке UTF-16: сохраните таблицу как CSV в кодировке "
                             "UTF-8 или Windows-1251."));

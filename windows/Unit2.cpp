@@ -131,9 +131,7 @@ public:
         return app::askOpenPath({parent(),
                                  QStringLiteral("OpenEntriesDialog"),
                                  QStringLiteral("Открыть данные"),
-                                 kFilter +
-                                     QStringLiteral(";;Текст с табуляциями (*.tsv *.txt)"
-                                                    ";;Все файлы (*)"),
+                                 app::entriesOpenFilter(),
                                  {}},
                                 folder);
     }

@@ -2,6 +2,7 @@
 
 #include "app/accessibletable.h"
 #include "app/announce.h"
+#include "app/comparison.h"
 #include "app/controls.h"
 #include "app/filedialogs.h"
 #include "app/reporttable.h"
@@ -13,8 +14,6 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
@@ -129,10 +128,7 @@ public:
 
     QString pdfPath(const QString& proposedPath) override
     {
-        return app::askSavePath({window_, QStringLiteral("SaveDialog"),
-                                 QStringLiteral("Сохранить в PDF"), QStringLiteral("PDF (*.pdf)"),
-                                 QStringLiteral("pdf")},
-                                proposedPath);
+        return app::askPdfPath(window_, proposedPath);
     }
 
     bool setUpPrinter(QPrinter& printer) override
@@ -201,16 +197,26 @@ TForm3::TForm3(app::Windows& windows)
     // window is active.
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("ReportMenu"));
+    // Ctrl+Shift+C compares: С of «Сравнить» on a Russian keyboard, and
+    // no standard key of Qt's.
     const struct {
         const char* name;
         QString text;
-        QKeySequence::StandardKey keys;
+        QList<QKeySequence> keys;
         void (TForm3::*handler)();
     } items[] = {
-        {"CopyReport", QStringLiteral("Копировать отчёт"), QKeySequence::Copy, &TForm3::copyReport},
-        {"PrintReport", QStringLiteral("Печать…"), QKeySequence::Print, &TForm3::printReport},
-        {"SaveReport", QStringLiteral("Сохранить в PDF…"), QKeySequence::Save, &TForm3::saveReport},
+        {"CopyReport", QStringLiteral("Копировать отчёт"),
+         QKeySequence::keyBindings(QKeySequence::Copy), &TForm3::copyReport},
+        {"PrintReport", QStringLiteral("Печать…"), QKeySequence::keyBindings(QKeySequence::Print),
+         &TForm3::printReport},
+        {"SaveReport", QStringLiteral("Сохранить в PDF…"),
+         QKeySequence::keyBindings(QKeySequence::Save), &TForm3::saveReport},
+        {"CompareReport",
+         QStringLiteral("Сравнить с прошлыми периодами…"),
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+         &TForm3::compareWithEarlier},
     };
+    static_assert(std::size(items) == std::tuple_size_v<decltype(exportItems_)>);
     for (std::size_t i = 0; i < exportItems_.size(); ++i) {
         auto* item = new QAction(items[i].text, this);
         item->setObjectName(QString::fromLatin1(items[i].name));
@@ -329,13 +335,17 @@ void TForm3::saveReport()
     if (report.isEmpty())
         return;
     document::OutputModule& output = document::outputModule();
-    const QString name = document::proposedFileName(report.subject, report.date);
-    const QString path = dialogs_->pdfPath(QDir(saveFolder_).filePath(name));
-    if (path.isEmpty())
+    const auto folder = app::savePdfAs(this, *dialogs_, saveFolder_,
+                                       document::proposedFileName(report.subject, report.date),
+                                       [&](const QString& path) { output.savePdf(report, path); });
+    saveFolder_ = folder.value_or(saveFolder_);
+}
+
+void TForm3::compareWithEarlier()
+{
+    if (shown_.shownClasses() == 0)
         return;
-    output.savePdf(report, path);
-    saveFolder_ = QFileInfo(path).absolutePath();
-    app::announce(this, QStringLiteral("PDF сохранен: ") + QFileInfo(path).fileName());
+    windows().comparison().compareWith(shown_);
 }
 
 void TForm3::useDialogs(std::unique_ptr<app::ExportDialogs> dialogs)

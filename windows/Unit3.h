@@ -49,6 +49,9 @@ public:
     void printReport();
     void saveReport();
 
+    // The report beside earlier periods, in the comparison window.
+    void compareWithEarlier();
+
     // What printing and saving ask the user through: the standard save and
     // print dialogs, or, given any, those.
     void useDialogs(std::unique_ptr<app::ExportDialogs> dialogs);
@@ -67,7 +70,7 @@ private:
     app::Label* teacher_ = nullptr;
     std::vector<ResultBlock> blocks_;  // slot i at i - 1
     ResultBlock overall_;
-    std::array<QAction*, 3> exportItems_ {};  // copy, print, save
+    std::array<QAction*, 4> exportItems_ {};  // copy, print, save, compare
     QMenu* menu_ = nullptr;
     std::unique_ptr<app::ExportDialogs> dialogs_;
     QString saveFolder_;                           // where the last PDF went, for the next

@@ -20,11 +20,19 @@ WindowSet::WindowSet() : format_(app::numberFormatOf(QLocale::system()))
 
 WindowSet::~WindowSet()
 {
+    comparison_.reset();
     about_.reset();
     instruction_.reset();
     results_.reset();
     entry_.reset();
     welcome_.reset();
+}
+
+ComparisonForm& WindowSet::comparison() const
+{
+    if (!comparison_)
+        comparison_ = std::make_unique<ComparisonForm>();
+    return *comparison_;
 }
 
 bool WindowSet::eventFilter(QObject*, QEvent* event)

@@ -6,6 +6,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "app/windows.h"
+#include "comparisonwindow.h"
 
 #include <QObject>
 
@@ -13,7 +14,8 @@
 
 // The five windows as the program, the tests and the benchmarks make them:
 // created hidden in the order welcome, data entry, results, instruction,
-// about, and destroyed in the reverse order. The windows reach one another
+// about, and destroyed in the reverse order; and the comparison window, made
+// the first time it is asked for and destroyed first. The windows reach one another
 // through the set, and it follows the user's number format: read from the
 // system's locale when the set is made and again whenever the system
 // announces a change of it.
@@ -27,6 +29,7 @@ public:
     TForm3& results() const override { return *results_; }
     TForm4& instruction() const override { return *instruction_; }
     TForm5& about() const override { return *about_; }
+    ComparisonForm& comparison() const override;
 
     report::NumberFormat numberFormat() const override { return format_; }
     // Numbers read and written this way until the locale next changes.
@@ -42,4 +45,6 @@ private:
     std::unique_ptr<TForm3> results_;
     std::unique_ptr<TForm4> instruction_;
     std::unique_ptr<TForm5> about_;
+    // Made when first asked for, so that start-up does not pay for it.
+    mutable std::unique_ptr<ComparisonForm> comparison_;
 };

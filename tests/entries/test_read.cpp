@@ -337,6 +337,10 @@ TEST(ReadTable, EachBadInputGetsItsMessage)
         {"an xls book", raw("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\x00\x00"),
          QStringLiteral("Это книга электронной таблицы (xlsx, xls или ods), а не текст CSV: "
                         "сохраните ее в электронной таблице как «Текст CSV» и откройте снова.")},
+        {"a PDF, such as the report saved beside the entries",
+         raw("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n"),
+         QStringLiteral("Это документ PDF, а не таблица с данными: выберите файл данных (CSV), "
+                        "сохраненный командой «Сохранить данные…», или таблицу классов.")},
         {"UTF-16", raw("\xFF\xFE\x1F\x04"),
          QStringLiteral("Текст в кодировке UTF-16: сохраните таблицу как CSV в кодировке UTF-8 "
                         "или Windows-1251.")},

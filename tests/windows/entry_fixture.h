@@ -104,4 +104,12 @@ protected:
         QCoreApplication::sendPostedEvents();
         QApplication::processEvents();
     }
+
+    // A window made active as a user's click makes it.
+    static void activate(QWidget* window)
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        settle();
+    }
 };

@@ -14,6 +14,7 @@
 #include "report_fixture.h"
 #include "support/printing.h"
 #include "support/reader_events.h"
+#include "support/screen.h"
 #include "windows/Unit2.h"
 #include "windows/windowset.h"
 
@@ -62,52 +63,6 @@ const std::vector<ClassRow> kThreeClasses = {{0, {"25", "5", "10", "7", "3"}},
                                              {6, {"4", "0,5", "1,25", "2,5", "1"}},
                                              {13, {"030", "10", "12", "6", "2"}}};
 
-// Every control of the welcome, data-entry and results windows, in creation
-// order: name, whether hidden, and what it holds; then the windows shown.
-QStringList screen()
-{
-    QStringList lines;
-    for (const app::FormBase* form :
-         {static_cast<app::FormBase*>(Form1), static_cast<app::FormBase*>(Form2),
-          static_cast<app::FormBase*>(Form3)}) {
-        for (QObject* child : form->client()->children()) {
-            auto* widget = qobject_cast<QWidget*>(child);
-            if (!widget)
-                continue;
-            QString value;
-            if (auto* edit = qobject_cast<QLineEdit*>(widget))
-                value = edit->text();
-            else if (auto* list = qobject_cast<QComboBox*>(widget))
-                value = QStringLiteral("%1 #%2").arg(list->currentText()).arg(list->currentIndex());
-            else if (auto* bar = qobject_cast<QSlider*>(widget))
-                value = QStringLiteral("%1/%2").arg(bar->value()).arg(bar->sliderPosition());
-            else if (auto* label = qobject_cast<QLabel*>(widget))
-                value = label->text();
-            lines << QStringLiteral("%1.%2 %3 «%4»")
-                         .arg(form->objectName(), widget->objectName(),
-                              widget->isHidden() ? QStringLiteral("hidden")
-                                                 : QStringLiteral("shown"),
-                              value);
-        }
-    }
-    for (const app::FormBase* form :
-         {static_cast<app::FormBase*>(Form1), static_cast<app::FormBase*>(Form2),
-          static_cast<app::FormBase*>(Form3)})
-        lines << form->objectName() +
-                (form->isVisible() ? QStringLiteral(" visible") : QStringLiteral(" not visible"));
-    return lines;
-}
-
-// The lines of `after` that differ from `before`, for a readable failure.
-QString changes(const QStringList& before, const QStringList& after)
-{
-    QStringList changed;
-    for (qsizetype i = 0; i < std::max(before.size(), after.size()); ++i)
-        if (before.value(i) != after.value(i))
-            changed << before.value(i) + QStringLiteral(" → ") + after.value(i);
-    return changed.join(u'\n');
-}
-
 class EntriesWindowsTest : public ReportTest {
 protected:
     void SetUp() override
@@ -136,13 +91,6 @@ protected:
         edit(Form1, 2)->insert(teacher);
         click(button(Form1, 1));
         activate(Form2);
-    }
-
-    static void activate(QWidget* window)
-    {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        settle();
     }
 
     // Keys as the user presses them where the focus is.

@@ -335,7 +335,7 @@ TEST_F(ExportTest, NothingToExportBeforeAnyReport)
     app::hideWindow(Form2);
     Form3->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form3));
-    for (const char* name : {"CopyReport", "PrintReport", "SaveReport"})
+    for (const char* name : {"CopyReport", "PrintReport", "SaveReport", "CompareReport"})
         EXPECT_FALSE(item(name)->isEnabled()) << name;
     press(Qt::Key_C);
     press(Qt::Key_P);
@@ -512,9 +512,11 @@ TEST_F(ExportTest, ContextMenuOpensOverTheReportByMouseOrMenuKey)
             EXPECT_TRUE(action->isEnabled()) << r.what;
             EXPECT_TRUE(action->isShortcutVisibleInContextMenu()) << r.what;
         }
-        EXPECT_EQ(texts, (QStringList {"Копировать отчёт", "Печать…", "Сохранить в PDF…"}))
+        EXPECT_EQ(texts,
+                  (QStringList {"Копировать отчёт", "Печать…", "Сохранить в PDF…",
+                                "Сравнить с прошлыми периодами…"}))
             << r.what;
-        EXPECT_EQ(keys, (QStringList {"Ctrl+C", "Ctrl+P", "Ctrl+S"})) << r.what;
+        EXPECT_EQ(keys, (QStringList {"Ctrl+C", "Ctrl+P", "Ctrl+S", "Ctrl+Shift+C"})) << r.what;
         // Opened by the Menu key, on its first item, which a screen reader
         // then speaks; by the mouse, on none.
         EXPECT_EQ(menu->activeAction(),

@@ -1,0 +1,94 @@
+#include "periods.h"
+
+#include "entries/file.h"
+#include "files/files.h"
+
+#include <QFileInfo>
+
+namespace app {
+
+namespace {
+
+[[noreturn]] void refuse(const QString& message) { throw ComparisonError(message.toStdString()); }
+
+// Two paths to one file (a link, "./") are the same file.
+QString identity(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString canonical = file.canonicalFilePath();
+    return canonical.isEmpty() ? file.absoluteFilePath() : canonical;
+}
+
+void checkChoice(const QStringList& paths)
+{
+    static_assert(report::kMaxEarlierPeriods == 4, "the message says four");
+    if (paths.size() > report::kMaxEarlierPeriods)
+        refuse(QStringLiteral("Выбрано файлов: %1, а сравнить отчет можно не больше чем с "
+                              "четырьмя прошлыми периодами. Выберите от одного до четырех "
+                              "файлов.")
+                   .arg(paths.size()));
+    QStringList seen;
+    for (const QString& path : paths) {
+        const QString file = identity(path);
+        if (seen.contains(file))
+            refuse(QStringLiteral("Файл «%1» выбран дважды: каждый прошлый период сравнивается "
+                                  "один раз. Выберите разные файлы.")
+                       .arg(files::nativePath(path)));
+        seen << file;
+    }
+}
+
+// The entries as the data-entry window would hand them to the report; a
+// subject or teacher the file does not give is the current report's, as
+// Open would leave the one on screen.
+report::Entries reportEntries(const entries::Entries& read, const report::Report& current)
+{
+    report::Entries entries {read.subject ? read.subject->toStdString() : current.subject,
+                             read.teacher ? read.teacher->toStdString() : current.teacher,
+                             {}};
+    const QStringList& names = entries::classNames();
+    for (const entries::ClassEntry& c : read.classes) {
+        report::ClassEntry& entry = entries.classes.emplace_back();
+        if (c.classIndex >= 0 && c.classIndex < names.size())
+            entry.name = names[c.classIndex].toStdString();
+        const auto text = [&c](entries::Field field) { return c.fields[field].toStdString(); };
+        entry.counts = {text(entries::Pupils), text(entries::Graded5), text(entries::Graded4),
+                        text(entries::Graded3), text(entries::Failing)};
+    }
+    return entries;
+}
+
+}  // namespace
+
+QString periodHeading(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString name = file.completeBaseName();
+    return name.isEmpty() ? file.fileName() : name;
+}
+
+EarlierPeriods readEarlierPeriods(const QStringList& paths, const report::Report& current)
+{
+    checkChoice(paths);
+    EarlierPeriods earlier;
+    for (const QString& path : paths) {
+        report::Entries entries;
+        try {
+            entries = reportEntries(entries::openEntries(path), current);
+        } catch (const entries::Error& e) {
+            earlier.problems << QString::fromStdString(e.message());
+            continue;
+        }
+        report::Report computed = report::makeReport(entries, current.format);
+        if (!computed.finished()) {
+            earlier.problems << QStringLiteral("Файл «%1» не сравнивается. %2")
+                                    .arg(files::nativePath(path),
+                                         QString::fromStdString(report::stopDescription(computed)));
+            continue;
+        }
+        earlier.periods.push_back({periodHeading(path).toStdString(), std::move(computed)});
+    }
+    return earlier;
+}
+
+}  // namespace app

@@ -1,0 +1,297 @@
+#include "comparisonwindow.h"
+
+#include "app/announce.h"
+#include "app/comparisonmodel.h"
+#include "app/filedialogs.h"
+#include "app/guard.h"
+#include "app/navigation.h"
+#include "app/periods.h"
+#include "app/screenfit.h"
+#include "app/windowmenu.h"
+#include "document/filename.h"
+#include "document/module.h"
+#include "entries/entries.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMimeData>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <utility>
+
+namespace {
+
+// The report on screen's period.
+const char* const kNow = "Сейчас";
+
+// Wide enough for two periods' columns of every measure on a common screen.
+constexpr QSize kSize(1160, 620);
+// What a window manager's frame may add around it.
+constexpr QSize kFrameAllowance(16, 48);
+
+// How long a message waits for the window to become active.
+constexpr std::chrono::milliseconds kActivationWait {2000};
+
+// The subject in the window's header is kept to a line.
+constexpr qsizetype kHeaderSubjectChars = 120;
+
+QString bounded(const QString& text, qsizetype chars)
+{
+    return text.size() <= chars ? text : text.left(chars) + u'…';
+}
+
+std::vector<std::string> classOrder()
+{
+    std::vector<std::string> names;
+    for (const QString& name : entries::classNames())
+        names.push_back(name.toStdString());
+    return names;
+}
+
+// The standard dialogs, over the window the teacher is in: the results
+// window when the files are picked, this one when it is printed or saved.
+class StandardDialogs : public app::ComparisonDialogs {
+public:
+    explicit StandardDialogs(QWidget* window) : window_(window) { }
+
+    QStringList earlierPaths(const QString& folder) override
+    {
+        return app::askOpenPaths({parent(),
+                                  QStringLiteral("EarlierPeriodsDialog"),
+                                  QStringLiteral("Сравнить с прошлыми периодами: выберите до "
+                                                 "четырех файлов данных"),
+                                  app::entriesOpenFilter(),
+                                  {}},
+                                 folder);
+    }
+
+    QString pdfPath(const QString& proposedPath) override
+    {
+        return app::askPdfPath(parent(), proposedPath);
+    }
+
+    bool setUpPrinter(QPrinter& printer) override
+    {
+        return document::outputModule().askPrinter(printer, parent());
+    }
+
+private:
+    QWidget* parent() const
+    {
+        QWidget* active = QApplication::activeWindow();
+        return active ? active : window_;
+    }
+
+    QWidget* window_;
+};
+
+}  // namespace
+
+ComparisonForm::ComparisonForm() : model_(new app::ComparisonModel(this))
+{
+    setObjectName(QStringLiteral("ComparisonForm"));
+    setWindowTitle(QStringLiteral("Сравнение с прошлыми периодами"));
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    header_ = new QLabel;
+    header_->setObjectName(QStringLiteral("ComparisonHeader"));
+    header_->setTextFormat(Qt::PlainText);
+    header_->setWordWrap(true);
+    layout->addWidget(header_);
+
+    table_ = new QTableView;
+    table_->setObjectName(QStringLiteral("ComparisonTable"));
+    table_->setModel(model_);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table_->setWordWrap(false);
+    table_->setCornerButtonEnabled(false);
+    table_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    table_->setAccessibleName(QStringLiteral("Сравнение с прошлыми периодами"));
+    table_->installEventFilter(this);
+    layout->addWidget(table_, 1);
+    setCentralWidget(central);
+    resize(kSize);
+
+    useDialogs(nullptr);
+    entriesFolder_ = app::documentsFolder();
+    saveFolder_ = app::documentsFolder();
+    // On the window as well as in the menu, as the results window's.
+    auto* menu = new app::WindowMenu(this, QStringLiteral("ComparisonMenu"));
+    menu->addItem(QStringLiteral("CopyComparison"), QStringLiteral("Копировать сравнение"),
+                  QKeySequence::Copy, [this] { copyComparison(); });
+    menu->addItem(QStringLiteral("PrintComparison"), QStringLiteral("Печать…"), QKeySequence::Print,
+                  [this] { printComparison(); });
+    menu->addItem(QStringLiteral("SaveComparison"), QStringLiteral("Сохранить в PDF…"),
+                  QKeySequence::Save, [this] { saveComparison(); });
+}
+
+ComparisonForm::~ComparisonForm() = default;
+
+const document::Comparison& ComparisonForm::comparison() const { return model_->comparison(); }
+
+void ComparisonForm::compareWith(const report::ShownReport& shown)
+{
+    if (!shown.report())
+        return;
+    const report::Report& current = *shown.report();
+    // Its figures stop where the error did: nothing to set beside a period.
+    if (!current.finished())
+        throw app::ComparisonError(
+            "Сравнить нельзя: отчет на экране остановлен ошибкой. Исправьте данные, составьте "
+            "отчет снова кнопкой «Далее» и тогда сравните.");
+    const QStringList paths = dialogs_->earlierPaths(entriesFolder_);
+    if (paths.isEmpty())
+        return;
+    entriesFolder_ = QFileInfo(paths.front()).absolutePath();
+
+    // Every period by the rules of the report on screen, its number format
+    // included, whatever the desktop's is now.
+    app::EarlierPeriods earlier = app::readEarlierPeriods(paths, current);
+    if (earlier.periods.empty())
+        throw app::ComparisonError(
+            (QStringLiteral("Сравнивать не с чем: ни один выбранный файл не удалось "
+                            "рассчитать.\n\n") +
+             earlier.problems.join(QStringLiteral("\n\n")))
+                .toStdString());
+    earlier.periods.push_back({kNow, current});
+    const report::Comparison computed =
+        report::compare(earlier.periods, current.format, classOrder());
+    const QString subject = QString::fromStdString(shown.subject());
+    model_->setComparison(document::makeComparison(
+        computed, subject, QString::fromStdString(shown.teacher()), QDate::currentDate()));
+
+    header_->setText(QStringLiteral("Предмет: %1\nУчитель: %2\nПериоды: %3")
+                         .arg(bounded(subject, kHeaderSubjectChars),
+                              bounded(QString::fromStdString(shown.teacher()), kHeaderSubjectChars),
+                              comparison().periods.join(QStringLiteral(", "))));
+    table_->resizeColumnsToContents();
+    table_->resizeRowsToContents();
+    table_->setCurrentIndex(model_->index(0, 0));
+    if (!placed_) {
+        placed_ = true;
+        placeOnScreen();
+    }
+    app::showWindow(this);
+    table_->setFocus(Qt::OtherFocusReason);
+    const qsizetype classes = comparison().rows.size() - 1;
+    // Said once the window and its first cell have been spoken.
+    app::announceAfterFlood(this,
+                            QStringLiteral("Сравнение открыто, классов: %1, периодов: %2")
+                                .arg(classes)
+                                .arg(comparison().periods.size()),
+                            0);
+    if (!earlier.problems.isEmpty())
+        tellOnceActive(earlier.problems.join(QStringLiteral("\n\n")));
+}
+
+void ComparisonForm::tellOnceActive(const QString& message)
+{
+    pending_ = message;
+    if (isActiveWindow())
+        QTimer::singleShot(0, this, &ComparisonForm::tellPending);
+    else  // in case the window system never activates it
+        QTimer::singleShot(kActivationWait, this, &ComparisonForm::tellPending);
+}
+
+void ComparisonForm::tellPending()
+{
+    if (pending_.isEmpty())
+        return;
+    const std::string message = std::exchange(pending_, {}).toStdString();
+    app::runGuarded([&message] { throw app::ComparisonError(message); });
+}
+
+bool ComparisonForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && !pending_.isEmpty())
+        QTimer::singleShot(0, this, &ComparisonForm::tellPending);
+    return app::ComparisonWindow::event(event);
+}
+
+bool ComparisonForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Orca 43 takes the focus the table gets with its window after the
+    // cell's own, and says only "таблица": the cell is told again.
+    if (watched == table_ && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(this, &ComparisonForm::retellCurrentCell, Qt::QueuedConnection);
+    return app::ComparisonWindow::eventFilter(watched, event);
+}
+
+void ComparisonForm::retellCurrentCell()
+{
+    const QModelIndex current = table_->currentIndex();
+    if (!current.isValid() || !table_->hasFocus())
+        return;
+    // A view tells a reader of its current cell when that changes.
+    QItemSelectionModel* selection = table_->selectionModel();
+    selection->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+    selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+}
+
+void ComparisonForm::placeOnScreen()
+{
+    // Centred on the free area of the screen the teacher works on, and no
+    // larger than it.
+    const QWidget* from = QApplication::activeWindow();
+    const QRect area = app::availableAreaFor(from ? from->frameGeometry() : QRect());
+    if (area.isEmpty())
+        return;
+    QRect place(QPoint(), kSize.boundedTo(area.size() - kFrameAllowance));
+    place.moveCenter(area.center());
+    setGeometry(place);
+}
+
+document::Comparison ComparisonForm::document() const
+{
+    document::Comparison today = comparison();
+    today.date = QDate::currentDate();
+    return today;
+}
+
+void ComparisonForm::copyComparison()
+{
+    if (comparison().isEmpty())
+        return;
+    QGuiApplication::clipboard()->setMimeData(document::clipboardData(document()).release());
+    app::announce(this, QStringLiteral("Сравнение скопировано"));
+}
+
+void ComparisonForm::printComparison()
+{
+    if (comparison().isEmpty())
+        return;
+    // Loaded before anything is asked: without it nothing could be printed.
+    document::OutputModule& output = document::outputModule();
+    if (!output.printComparison(
+            document(), [this](QPrinter& printer) { return dialogs_->setUpPrinter(printer); }))
+        return;
+    app::announce(this, QStringLiteral("Сравнение отправлено на печать"));
+}
+
+void ComparisonForm::saveComparison()
+{
+    if (comparison().isEmpty())
+        return;
+    document::OutputModule& output = document::outputModule();
+    const document::Comparison today = document();
+    const auto folder = app::savePdfAs(
+        this, *dialogs_, saveFolder_,
+        document::proposedFileName(QStringLiteral("Сравнение ") + today.subject, today.date),
+        [&](const QString& path) { output.saveComparisonPdf(today, path); });
+    saveFolder_ = folder.value_or(saveFolder_);
+}
+
+void ComparisonForm::useDialogs(std::unique_ptr<app::ComparisonDialogs> dialogs)
+{
+    dialogs_ = dialogs ? std::move(dialogs) : std::make_unique<StandardDialogs>(this);
+}

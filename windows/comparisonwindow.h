@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/comparison.h"
+#include "app/comparisondialogs.h"
+#include "document/comparison.h"
+
+#include <memory>
+
+class QLabel;
+class QTableView;
+
+namespace app {
+class ComparisonModel;
+}
+
+// The comparison of the report on screen with earlier periods: a window of
+// the program's own beside the designed five, made by the set of windows the
+// first time the results window asks for it. A table of a row per class and
+// a column per measure and period, with the changes between; its context
+// menu and keys copy, print and save it as the results window's do its
+// report.
+class ComparisonForm : public app::ComparisonWindow {
+    Q_OBJECT
+public:
+    ComparisonForm();
+    ~ComparisonForm() override;
+
+    void compareWith(const report::ShownReport& shown) override;
+
+    const document::Comparison& comparison() const;
+    QTableView* table() const { return table_; }
+
+    // The context menu's items and their keys.
+    void copyComparison();
+    void printComparison();
+    void saveComparison();
+
+    // What comparing, printing and saving ask the user through: the standard
+    // dialogs, or, given any, those.
+    void useDialogs(std::unique_ptr<app::ComparisonDialogs> dialogs);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The comparison as a document made today.
+    document::Comparison document() const;
+    void placeOnScreen();
+    // What could not be compared, told in the error box over this window once
+    // it is active, so that the box hands the focus back to the table.
+    void tellOnceActive(const QString& message);
+    void tellPending();
+    // The current cell told to a screen reader again.
+    void retellCurrentCell();
+
+    QLabel* header_ = nullptr;
+    QTableView* table_ = nullptr;
+    app::ComparisonModel* model_ = nullptr;
+    std::unique_ptr<app::ComparisonDialogs> dialogs_;
+    QString entriesFolder_;  // where the earlier files were last picked
+    QString saveFolder_;     // where the last PDF went
+    bool placed_ = false;    // once shown, where the teacher leaves it
+    QString pending_;        // for tellOnceActive()
+};
