@@ -111,7 +111,7 @@ void checkFile(QByteArrayView bytes)
         const QString message = messageOf(e);
         fuzz::check(startsWithOneOf(message,
                                     {u"Строка ", u"Таблица пуста.", u"В таблице нет ",
-                                     u"Это книга ", u"Текст"}) &&
+                                     u"Это книга ", u"Это документ PDF", u"Текст"}) &&
                         message.endsWith(u'.'),
                     "readTable: " + e.message());
         return;

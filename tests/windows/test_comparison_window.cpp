@@ -382,6 +382,19 @@ TEST_F(ComparisonWindowTest, CopyPrintAndSaveTheComparison)
 
 // A screen reader gets a table whose cells say their class and column, the
 // headers those of a QTableView.
+// A table cell's header cells as Qt 6.4's item views give them: made anew
+// on every call and registered nowhere. Registered here, Qt's cache owns
+// them and deletes them with the view, as it does any cell's.
+struct HeaderCells {
+    explicit HeaderCells(QList<QAccessibleInterface*> made) : cells(std::move(made))
+    {
+        for (QAccessibleInterface* cell : cells)
+            QAccessible::uniqueId(cell);
+    }
+
+    QList<QAccessibleInterface*> cells;
+};
+
 TEST_F(ComparisonWindowTest, EachCellSaysItsClassAndColumn)
 {
     answers->earlier = {save(QStringLiteral("1 четверть"), kFirst),
@@ -415,10 +428,12 @@ TEST_F(ComparisonWindowTest, EachCellSaysItsClassAndColumn)
         EXPECT_EQ(cell->text(QAccessible::Name), e.name);
         QAccessibleTableCellInterface* place = cell->tableCellInterface();
         ASSERT_NE(place, nullptr);
-        ASSERT_EQ(place->columnHeaderCells().size(), 1);
-        EXPECT_EQ(place->columnHeaderCells()[0]->text(QAccessible::Name), e.header);
-        ASSERT_EQ(place->rowHeaderCells().size(), 1);
-        EXPECT_EQ(place->rowHeaderCells()[0]->text(QAccessible::Name), rowNames()[e.row]);
+        const HeaderCells columns(place->columnHeaderCells());
+        ASSERT_EQ(columns.cells.size(), 1);
+        EXPECT_EQ(columns.cells[0]->text(QAccessible::Name), e.header);
+        const HeaderCells rows(place->rowHeaderCells());
+        ASSERT_EQ(rows.cells.size(), 1);
+        EXPECT_EQ(rows.cells[0]->text(QAccessible::Name), rowNames()[e.row]);
     }
     // The current cell has the reader's focus as the window comes up, and
     // again whenever the window comes back: Orca hears the table's own focus
