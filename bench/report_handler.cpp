@@ -1,17 +1,12 @@
 // The report handler for 1 and 14 classes, in-process, with the two things it
 // is made of timed beside it: the window switch it begins with, and its work
 // floor (the same report computed and its texts written into plain labels).
+#include "inprocess.h"
+
 #include "app/label.h"
 #include "app/navigation.h"
-#include "app/startup.h"
-#include "report/arith.h"
 #include "report/report.h"
-#include "windows/designnames.h"
-#include "windows/windowset.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
@@ -23,22 +18,6 @@
 namespace {
 
 std::unique_ptr<WindowSet> windows;
-
-// Typical counts: pupils, graded 5, graded 4, graded 3, failing.
-const std::array<const char*, 5> kCounts {"25", "5", "10", "7", "3"};
-
-void fillEntryWindow()
-{
-    for (int slot = 1; slot <= app::kSlotCount; ++slot) {
-        windows->entry()
-            .findChild<QComboBox*>(design::comboBoxName(design::slotList(slot)))
-            ->setCurrentIndex(slot - 1);
-        for (const report::Field field : report::kFields)
-            windows->entry()
-                .findChild<QLineEdit*>(design::editName(design::slotField(slot, field)))
-                ->setText(QString::fromLatin1(kCounts[static_cast<int>(field)]));
-    }
-}
 
 // Back to where a teacher presses "Далее": the data-entry window up.
 void backToEntry()
@@ -104,9 +83,8 @@ class Floor {
 public:
     explicit Floor(int classes)
     {
-        entries_.classes.assign(
-            static_cast<std::size_t>(classes),
-            {"5а класс", {kCounts[0], kCounts[1], kCounts[2], kCounts[3], kCounts[4]}});
+        entries_.classes.assign(static_cast<std::size_t>(classes),
+                                {"5а класс", bench::typedCounts()});
         window_.resize(928, 614);
         for (int i = 0; i < kPerBlock * (classes + 1); ++i)
             labels_.push_back(new app::Label(&window_, QStringLiteral("L%1").arg(i),
@@ -147,9 +125,8 @@ private:
 void computeOnly(benchmark::State& state)
 {
     report::Entries entries;
-    entries.classes.assign(
-        static_cast<std::size_t>(state.range(0)),
-        {"5а класс", {kCounts[0], kCounts[1], kCounts[2], kCounts[3], kCounts[4]}});
+    entries.classes.assign(static_cast<std::size_t>(state.range(0)),
+                           {"5а класс", bench::typedCounts()});
     for (auto _ : state)
         benchmark::DoNotOptimize(report::makeReport(entries, report::NumberFormat(",")));
 }
@@ -171,14 +148,10 @@ BENCHMARK(computeOnly)->Arg(1)->Arg(14)->Unit(benchmark::kMicrosecond)->MinTime(
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    report::setArithmeticMode();
+    bench::prepareProcess();
     QApplication application(argc, argv);
-    app::configureApplication(application);
-    windows = std::make_unique<WindowSet>();
-    windows->useNumberFormat(report::NumberFormat(","));
-    fillEntryWindow();
+    windows = bench::makeWindows(application);
+    bench::fillEntryWindow(*windows);
     backToEntry();
 
     benchmark::Initialize(&argc, argv);

@@ -1,0 +1,66 @@
+#pragma once
+
+// What the in-process benchmarks share: the program's windows made as
+// main.cpp makes them, offscreen unless told otherwise, and the data-entry
+// window filled as a teacher fills it for 14 classes.
+
+#include "app/results.h"
+#include "app/startup.h"
+#include "report/arith.h"
+#include "report/counts.h"
+#include "windows/designnames.h"
+#include "windows/windowset.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace bench {
+
+// Typical counts: pupils, graded 5, graded 4, graded 3, failing.
+inline constexpr std::array<int, 5> kCounts {25, 5, 10, 7, 3};
+
+// kCounts as typed.
+inline report::CountTexts typedCounts()
+{
+    const auto text = [](std::size_t i) { return std::to_string(kCounts[i]); };
+    return {text(0), text(1), text(2), text(3), text(4)};
+}
+
+// Before the QApplication is made.
+inline void prepareProcess()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    report::setArithmeticMode();
+}
+
+// The windows, configured as the program configures them, reading numbers
+// with a decimal comma whatever the desktop's locale.
+inline std::unique_ptr<WindowSet> makeWindows(QApplication& application)
+{
+    app::configureApplication(application);
+    auto windows = std::make_unique<WindowSet>();
+    windows->useNumberFormat(report::NumberFormat(","));
+    return windows;
+}
+
+// Every slot: the list's class of that place, and kCounts.
+inline void fillEntryWindow(const WindowSet& windows)
+{
+    for (int slot = 1; slot <= app::kSlotCount; ++slot) {
+        windows.entry()
+            .findChild<QComboBox*>(design::comboBoxName(design::slotList(slot)))
+            ->setCurrentIndex(slot - 1);
+        for (const report::Field field : report::kFields)
+            windows.entry()
+                .findChild<QLineEdit*>(design::editName(design::slotField(slot, field)))
+                ->setText(QString::number(kCounts[static_cast<std::size_t>(field)]));
+    }
+}
+
+}  // namespace bench
