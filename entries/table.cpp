@@ -1,6 +1,7 @@
 #include "table.h"
 
 #include "csv.h"
+#include "files/files.h"
 
 #include <QHash>
 
@@ -349,7 +350,7 @@ void refuseOversizedPaste(qsizetype bytes, const QString& lead)
         failWith(lead,
                  QStringLiteral("В буфере обмена больше %1 текста, а таблица классов "
                                 "намного меньше.")
-                     .arg(QStringLiteral("64 КБ")));
+                     .arg(files::sizeText(kMaxPasteBytes)));
 }
 
 }  // namespace

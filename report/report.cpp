@@ -82,11 +82,12 @@ void computeClass(const ClassEntry& entry, int number, ClassReport& out, const N
 }
 
 // Each figure the sum of what the classes show, parsed again, slot 1's first
-// and each added to the running sum as it is read.
+// and each added to the running sum as it is read, into the report's overall
+// block, which is there and empty.
 void computeOverall(Report& report, std::optional<Stop>& stop)
 {
     const int classes = static_cast<int>(report.classes.size());
-    WrittenBlock& overall = report.overall.emplace();
+    WrittenBlock& overall = *report.overall;
     for (const Figure figure : kFigures) {
         Extended total = 0;
         int number = 0;
@@ -180,23 +181,23 @@ std::string stopDescription(const Report& report)
     if (!report.stop)
         return {};
     const Stop& stop = *report.stop;
-    std::string where;
+    // "2 («5б класс»)": the class, as "класс 2" or "в классе 2" takes it.
+    std::string which;
     if (stop.classNumber > 0) {
-        where = "класс " + std::to_string(stop.classNumber);
+        which = std::to_string(stop.classNumber);
         const auto& name = report.classes.at(static_cast<std::size_t>(stop.classNumber - 1)).name;
         if (name)
-            where += " («" + *name + "»)";
+            which += " («" + *name + "»)";
     }
     std::string sentence = "Отчет остановлен ошибкой";
     if (stop.overallFigure) {
         sentence += " при подсчете блока «Общее», столбец «";
         sentence += describe(*stop.overallFigure).heading;
         sentence += "»";
-        if (!where.empty())
-            sentence += ", " + where;
-    } else if (!where.empty()) {
-        // "в классе 2", not "в класс 2".
-        sentence += " в классе" + where.substr(std::string("класс").size());
+        if (!which.empty())
+            sentence += ", класс " + which;
+    } else if (!which.empty()) {
+        sentence += " в классе " + which;
         if (stop.field)
             sentence += std::string(", поле «") + fieldWords(*stop.field) + "»";
     }

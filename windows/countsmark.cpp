@@ -1,7 +1,5 @@
 #include "countsmark.h"
 
-#include <utility>
-
 #include "app/guard.h"
 
 #include <QEvent>
@@ -15,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 using report::Field;
 
