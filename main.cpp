@@ -1,6 +1,6 @@
 // Start-up: the arithmetic mode, the application, the five windows in order
 // (windows/windowset), then the message loop.
-#include "app/startup.h"
+#include "app/shell/startup.h"
 #include "report/arith.h"
 #include "windows/windowset.h"
 

@@ -5,9 +5,9 @@
 // comparison window made, which the first comparison pays once.
 #include "inprocess.h"
 
-#include "app/comparisondialogs.h"
-#include "app/navigation.h"
-#include "app/periods.h"
+#include "app/dialogs/comparisondialogs.h"
+#include "app/session/periods.h"
+#include "app/shell/navigation.h"
 #include "entries/file.h"
 #include "report/comparison.h"
 #include "report/report.h"

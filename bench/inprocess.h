@@ -4,8 +4,8 @@
 // main.cpp makes them, offscreen unless told otherwise, and the data-entry
 // window filled as a teacher fills it for 14 classes.
 
-#include "app/results.h"
-#include "app/startup.h"
+#include "app/contracts/results.h"
+#include "app/shell/startup.h"
 #include "report/arith.h"
 #include "report/counts.h"
 #include "windows/designnames.h"

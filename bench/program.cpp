@@ -1,6 +1,6 @@
 // The program's own start-up, as main.cpp runs it, ended at the welcome
 // window's first paint.
-#include "app/startup.h"
+#include "app/shell/startup.h"
 #include "first_paint.h"
 #include "report/arith.h"
 #include "windows/windowset.h"

@@ -3,8 +3,8 @@
 // floor (the same report computed and its texts written into plain labels).
 #include "inprocess.h"
 
-#include "app/label.h"
-#include "app/navigation.h"
+#include "app/kit/label.h"
+#include "app/shell/navigation.h"
 #include "report/report.h"
 
 #include <QPushButton>

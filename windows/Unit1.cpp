@@ -1,11 +1,11 @@
 #include "Unit1.h"
 
-#include "app/controls.h"
-#include "app/entrywindow.h"
-#include "app/guard.h"
-#include "app/navigation.h"
-#include "app/results.h"
-#include "app/windowmenu.h"
+#include "app/contracts/entrywindow.h"
+#include "app/contracts/results.h"
+#include "app/kit/controls.h"
+#include "app/kit/windowmenu.h"
+#include "app/shell/guard.h"
+#include "app/shell/navigation.h"
 
 #include <QScrollArea>
 

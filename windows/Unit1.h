@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/welcomewindow.h"
-#include "app/windows.h"
+#include "app/contracts/welcomewindow.h"
+#include "app/contracts/windows.h"
 
 class QLineEdit;
 

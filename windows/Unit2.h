@@ -28,9 +28,9 @@
 // Texts are Russian literals, not tr(): the interface is Russian only and the
 // design's texts are the source strings.
 
-#include "app/entriesdialogs.h"
-#include "app/entrywindow.h"
-#include "app/windows.h"
+#include "app/contracts/entrywindow.h"
+#include "app/contracts/windows.h"
+#include "app/dialogs/entriesdialogs.h"
 #include "classslot.h"
 #include "designnames.h"
 #include "entries/entries.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/exportdialogs.h"
-#include "app/results.h"
-#include "app/windows.h"
+#include "app/contracts/results.h"
+#include "app/contracts/windows.h"
+#include "app/dialogs/exportdialogs.h"
 #include "document/document.h"
 #include "report/shown.h"
 #include "resultblock.h"

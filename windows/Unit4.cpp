@@ -1,6 +1,6 @@
 #include "Unit4.h"
 
-#include "app/controls.h"
+#include "app/kit/controls.h"
 
 using app::Label;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/formbase.h"
-#include "app/windows.h"
+#include "app/contracts/formbase.h"
+#include "app/contracts/windows.h"
 
 // The instruction window: three numbered steps, no controls that act.
 class TForm4 : public app::FormBase {

@@ -1,6 +1,6 @@
 #include "Unit5.h"
 
-#include "app/controls.h"
+#include "app/kit/controls.h"
 
 using app::Label;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/formbase.h"
-#include "app/windows.h"
+#include "app/contracts/formbase.h"
+#include "app/contracts/windows.h"
 
 // The about window: the program's purpose and its author.
 class TForm5 : public app::FormBase {

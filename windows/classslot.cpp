@@ -1,7 +1,7 @@
 #include "classslot.h"
 
-#include "app/controls.h"
-#include "app/namedlist.h"
+#include "app/kit/controls.h"
+#include "app/kit/namedlist.h"
 #include "designnames.h"
 #include "entries/entries.h"
 #include "report/report.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/label.h"
+#include "app/kit/label.h"
 #include "countsmark.h"
 #include "report/counts.h"
 #include "report/figures.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/comparison.h"
-#include "app/comparisondialogs.h"
+#include "app/contracts/comparison.h"
+#include "app/dialogs/comparisondialogs.h"
 #include "document/comparison.h"
 
 #include <memory>

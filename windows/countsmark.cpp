@@ -1,6 +1,6 @@
 #include "countsmark.h"
 
-#include "app/guard.h"
+#include "app/shell/guard.h"
 
 #include <QEvent>
 #include <QGraphicsEffect>

@@ -8,7 +8,7 @@
 // Slot i is 1 … app::kSlotCount, class count n is 1 … app::kSlotCount, class
 // index k is 0 … kClassNames - 1.
 
-#include "app/results.h"
+#include "app/contracts/results.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/label.h"
-#include "app/results.h"
+#include "app/contracts/results.h"
+#include "app/kit/label.h"
 #include "report/shown.h"
 
 #include <QFont>

@@ -1,6 +1,6 @@
 #include "windowset.h"
 
-#include "app/startup.h"
+#include "app/shell/startup.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "accessibletable.h"
 
-#include "scrollarea.h"
+#include "app/kit/scrollarea.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

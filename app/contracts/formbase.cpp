@@ -1,10 +1,10 @@
 #include "formbase.h"
 
-#include "controls.h"
+#include "app/kit/controls.h"
+#include "app/kit/screenfit.h"
+#include "app/shell/navigation.h"
 #include "entrywindow.h"
-#include "navigation.h"
 #include "results.h"
-#include "screenfit.h"
 #include "welcomewindow.h"
 #include "windows.h"
 

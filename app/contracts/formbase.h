@@ -1,8 +1,8 @@
 #pragma once
 
-#include "guard.h"
-#include "label.h"
-#include "scrollarea.h"
+#include "app/kit/label.h"
+#include "app/kit/scrollarea.h"
+#include "app/shell/guard.h"
 
 #include <QMainWindow>
 #include <QRect>

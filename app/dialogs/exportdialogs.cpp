@@ -1,6 +1,6 @@
 #include "exportdialogs.h"
 
-#include "announce.h"
+#include "app/accessibility/announce.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "keypress.h"
 
-#include "guard.h"
+#include "app/shell/guard.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "paste.h"
 
-#include "guard.h"
+#include "app/shell/guard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

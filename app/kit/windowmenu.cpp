@@ -1,6 +1,6 @@
 #include "windowmenu.h"
 
-#include "guard.h"
+#include "app/shell/guard.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -1,6 +1,5 @@
 #include "startup.h"
 
-#include "formbase.h"
 #include "navigation.h"
 #include "title.h"
 
@@ -93,7 +92,7 @@ void configureApplication(QApplication& application)
     QApplication::setWindowIcon(icon);
 }
 
-int runMessageLoop(FormBase* mainWindow)
+int runMessageLoop(QWidget* mainWindow)
 {
     showWindow(mainWindow);
     return QApplication::exec();

@@ -7,10 +7,9 @@
 #include <string>
 
 class QApplication;
+class QWidget;
 
 namespace app {
-
-class FormBase;
 
 // True when a window system can be reached or Qt's -platform or -display
 // option names one; otherwise the reason to print.
@@ -25,6 +24,6 @@ report::NumberFormat numberFormatOf(const QLocale& locale);
 void configureApplication(QApplication& application);
 
 // Shows the main window alone and handles events until the program ends.
-int runMessageLoop(FormBase* mainWindow);
+int runMessageLoop(QWidget* mainWindow);
 
 }  // namespace app

@@ -1,7 +1,7 @@
 // The comparison's table model: sound by Qt's own model tester through every
 // change of comparison, and each cell telling a screen reader its class and
 // column.
-#include "app/comparisonmodel.h"
+#include "app/accessibility/comparisonmodel.h"
 #include "report/arith.h"
 #include "support/printing.h"
 

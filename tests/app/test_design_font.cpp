@@ -1,7 +1,7 @@
 // The windows' design face: "MS Sans Serif", which Liberation Sans stands in
 // for. Asking for the stand-in by name draws exactly what Qt draws for the
 // design's face once the stand-in is made its substitute.
-#include "app/controls.h"
+#include "app/kit/controls.h"
 
 #include <QFontInfo>
 #include <QImage>

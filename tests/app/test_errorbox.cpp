@@ -1,6 +1,6 @@
-#include "app/errorbox.h"
-#include "app/guard.h"
-#include "app/title.h"
+#include "app/shell/errorbox.h"
+#include "app/shell/guard.h"
+#include "app/shell/title.h"
 #include "report/errors.h"
 #include "support/modal.h"
 

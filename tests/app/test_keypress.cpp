@@ -1,4 +1,4 @@
-#include "app/keypress.h"
+#include "app/kit/keypress.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "app/label.h"
+#include "app/kit/label.h"
 
 #include <QLabel>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "app/namedlist.h"
+#include "app/kit/namedlist.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,5 +1,5 @@
-#include "app/formbase.h"
-#include "app/screenfit.h"
+#include "app/contracts/formbase.h"
+#include "app/kit/screenfit.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/formbase.h"
+#include "app/contracts/formbase.h"
 #include "support/accessibility.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "app/startup.h"
-#include "app/title.h"
+#include "app/shell/startup.h"
+#include "app/shell/title.h"
 #include "report/numbers.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/label.h"
+#include "app/kit/label.h"
 #include "windows/designnames.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/comparisondialogs.h"
-#include "app/exportdialogs.h"
+#include "app/dialogs/comparisondialogs.h"
+#include "app/dialogs/exportdialogs.h"
 #include "windows/Unit3.h"
 #include "windows/comparisonwindow.h"
 

@@ -1,6 +1,6 @@
 #include "forms.h"
 
-#include "app/navigation.h"
+#include "app/shell/navigation.h"
 #include "controls.h"
 #include "windows/windowset.h"
 

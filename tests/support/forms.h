@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/formbase.h"
+#include "app/contracts/formbase.h"
 #include "controls.h"
 #include "modal.h"
 #include "report/numbers.h"

@@ -1,6 +1,6 @@
 // main() of the window test programs: offscreen with the test screens unless
 // told otherwise, the application configured as at start-up.
-#include "app/startup.h"
+#include "app/shell/startup.h"
 #include "report/arith.h"
 
 #include <QApplication>

@@ -4,9 +4,9 @@
 // picked. The comparison window's table, its messages for what cannot be
 // compared, its copy, print and PDF, and what a screen reader gets. The
 // dialogs are answered in the tests' place through the windows' seams.
-#include "app/announce.h"
-#include "app/entriesdialogs.h"
-#include "app/navigation.h"
+#include "app/accessibility/announce.h"
+#include "app/dialogs/entriesdialogs.h"
+#include "app/shell/navigation.h"
 #include "entries/file.h"
 #include "report_fixture.h"
 #include "support/exportdialogs.h"

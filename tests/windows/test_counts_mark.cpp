@@ -1,7 +1,7 @@
 // The quiet mark on a class slot whose counts do not add up, watched while a
 // teacher types: it comes and goes with the keys, says its words to the mouse
 // and to a screen reader, and changes nothing else on the window.
-#include "app/startup.h"
+#include "app/shell/startup.h"
 #include "report_fixture.h"
 #include "support/accessibility.h"
 #include "support/printing.h"

@@ -5,10 +5,10 @@
 // exactly as if typed and chosen; what fails to read changes nothing on any
 // window. The file dialogs are answered in the tests' place through the
 // data-entry window's dialog seam, or shown and answered as a user would.
-#include "app/announce.h"
-#include "app/clipboardtable.h"
-#include "app/filedialogs.h"
-#include "app/navigation.h"
+#include "app/accessibility/announce.h"
+#include "app/dialogs/filedialogs.h"
+#include "app/session/clipboardtable.h"
+#include "app/shell/navigation.h"
 #include "entries/file.h"
 #include "entries/table.h"
 #include "report_fixture.h"

@@ -3,7 +3,7 @@
 // The dialogs are answered in the tests' place through the window's dialog
 // seam, or shown and answered as a user would; one left to open would fail
 // the test (ModalGuard).
-#include "app/navigation.h"
+#include "app/shell/navigation.h"
 #include "document/document.h"
 #include "report_fixture.h"
 #include "support/exportdialogs.h"

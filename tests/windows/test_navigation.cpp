@@ -1,4 +1,4 @@
-#include "app/navigation.h"
+#include "app/shell/navigation.h"
 #include "support/forms.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // The results window's report as a screen reader gets it: a table of a row
 // per class and a column per figure, walked by the arrows, told when it
 // changes, and the export confirmed without a visible change.
-#include "app/reporttable.h"
+#include "app/accessibility/reporttable.h"
 #include "report_fixture.h"
 #include "support/controls.h"
 #include "support/exportdialogs.h"

@@ -1,5 +1,5 @@
-#include "app/label.h"
-#include "app/navigation.h"
+#include "app/kit/label.h"
+#include "app/shell/navigation.h"
 #include "support/forms.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // action the program must still be sound: one main window visible, every
 // error box one of the four known errors, no figure that the number rules
 // could not have written.
-#include "app/title.h"
+#include "app/shell/title.h"
 #include "report/numbers.h"
 #include "support/forms.h"
 
