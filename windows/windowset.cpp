@@ -1,5 +1,6 @@
 #include "windowset.h"
 
+#include "app/shell/navigation.h"
 #include "app/shell/startup.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,16 @@ ComparisonForm& WindowSet::comparison() const
     if (!comparison_)
         comparison_ = std::make_unique<ComparisonForm>();
     return *comparison_;
+}
+
+void WindowSet::showInstruction() const { app::showWindow(instruction_.get()); }
+
+void WindowSet::showAbout() const { app::showWindow(about_.get()); }
+
+void WindowSet::backToStart(app::FormBase& from) const
+{
+    app::showWindow(welcome_.get());
+    app::hideWindow(&from);
 }
 
 bool WindowSet::eventFilter(QObject*, QEvent* event)

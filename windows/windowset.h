@@ -27,9 +27,13 @@ public:
     TForm1& welcome() const override { return *welcome_; }
     TForm2& entry() const override { return *entry_; }
     TForm3& results() const override { return *results_; }
-    TForm4& instruction() const override { return *instruction_; }
-    TForm5& about() const override { return *about_; }
+    TForm4& instruction() const { return *instruction_; }
+    TForm5& about() const { return *about_; }
     ComparisonForm& comparison() const override;
+
+    void showInstruction() const override;
+    void showAbout() const override;
+    void backToStart(app::FormBase& from) const override;
 
     report::NumberFormat numberFormat() const override { return format_; }
     // Numbers read and written this way until the locale next changes.

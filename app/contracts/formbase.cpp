@@ -3,9 +3,6 @@
 #include "app/kit/controls.h"
 #include "app/kit/screenfit.h"
 #include "app/shell/navigation.h"
-#include "entrywindow.h"
-#include "results.h"
-#include "welcomewindow.h"
 #include "windows.h"
 
 #include <QAction>
@@ -109,11 +106,11 @@ void FormBase::buildMenu(Menu menu)
     // A window standing alone, outside any set, has the bar but nowhere to go.
     item("N1", QStringLiteral("Инструкция"), [this] {
         if (windows_)
-            showWindow(&windows_->instruction());
+            windows_->showInstruction();
     });
     item("N2", QStringLiteral("О программе"), [this] {
         if (windows_)
-            showWindow(&windows_->about());
+            windows_->showAbout();
     });
     if (menu == Menu::HelpAndStart)
         item("N3", QStringLiteral("В начало"), [this] { backToStart(); });
@@ -121,10 +118,8 @@ void FormBase::buildMenu(Menu menu)
 
 void FormBase::backToStart()
 {
-    if (!windows_)
-        return;
-    showWindow(&windows_->welcome());
-    hideWindow(this);
+    if (windows_)
+        windows_->backToStart(*this);
 }
 
 void FormBase::closeEvent(QCloseEvent* event)

@@ -10,21 +10,27 @@ class FormBase;
 class ResultsWindow;
 class WelcomeWindow;
 
-// The program's five windows as one set, as a window reaches the others: the
-// welcome, data-entry and results windows through what they offer, the
-// instruction and about windows as windows alone. It also carries what
-// belongs to no one window: the user's number format, which the set follows
-// when the system's locale changes and hands to whatever reads or writes a
-// number.
+// The program's windows as one set, as a window reaches the others: the
+// welcome, data-entry, results and comparison windows through what they
+// offer, and the moves of the menu bar in the job's words, so that the window
+// base needs to know no window of its own kind. It also carries what belongs
+// to no one window: the user's number format, which the set follows when the
+// system's locale changes and hands to whatever reads or writes a number.
 class Windows {
 public:
     virtual WelcomeWindow& welcome() const = 0;
     virtual EntryWindow& entry() const = 0;
     virtual ResultsWindow& results() const = 0;
-    virtual FormBase& instruction() const = 0;
-    virtual FormBase& about() const = 0;
     // Not one of the designed five: made the first time it is asked for.
     virtual ComparisonWindow& comparison() const = 0;
+
+    // "Инструкция" and "О программе": the instruction or about window shown
+    // beside the others.
+    virtual void showInstruction() const = 0;
+    virtual void showAbout() const = 0;
+    // "В начало", and the data-entry window's "Назад": the welcome window
+    // shown, then `from` hidden.
+    virtual void backToStart(FormBase& from) const = 0;
 
     virtual report::NumberFormat numberFormat() const = 0;
 
