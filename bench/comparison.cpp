@@ -166,7 +166,7 @@ void comparisonFloor(benchmark::State& state)
 void windowMade(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto window = std::make_unique<ComparisonForm>();
+        auto window = std::make_unique<ComparisonForm>(windows->session());
         benchmark::DoNotOptimize(window.get());
     }
 }

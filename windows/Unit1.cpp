@@ -1,9 +1,9 @@
 #include "Unit1.h"
 
 #include "app/contracts/entrywindow.h"
-#include "app/contracts/results.h"
 #include "app/kit/controls.h"
 #include "app/kit/windowmenu.h"
+#include "app/session/session.h"
 #include "app/shell/guard.h"
 #include "app/shell/navigation.h"
 
@@ -69,5 +69,5 @@ void TForm1::moveOn()
 {
     app::showWindow(&windows().entry());
     app::hideWindow(this);
-    windows().results().setHeader(subject_->text(), teacher_->text());
+    windows().session().setHeader(subject_->text(), teacher_->text());
 }

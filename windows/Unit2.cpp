@@ -9,6 +9,7 @@
 #include "app/kit/paste.h"
 #include "app/kit/windowmenu.h"
 #include "app/session/clipboardtable.h"
+#include "app/session/session.h"
 #include "app/shell/guard.h"
 #include "app/shell/navigation.h"
 #include "designnames.h"
@@ -210,7 +211,7 @@ void TForm2::buildSlots()
 {
     slots_.reserve(app::kSlotCount);
     // The counts mark reads numbers as the report will.
-    const auto format = [this] { return windows().numberFormat(); };
+    const auto format = [this] { return windows().session().numberFormat(); };
     for (int slot = 1; slot <= app::kSlotCount; ++slot)
         slots_.emplace_back(client(), slot, kSlots[slot - 1], entryFont(), scrollArea()->viewport(),
                             format);
@@ -323,14 +324,12 @@ void TForm2::applyClassCount()
 
 void TForm2::showReport(int classes)
 {
-    const report::Report report =
-        report::makeReport(reportEntries(classes), windows().numberFormat());
-    // Windows first: whether or not the report stopped, the results window
-    // is on screen.
+    const report::Entries entries = reportEntries(classes);
+    // Windows first: whether or not the report stops, the results window is
+    // on screen.
     app::showWindow(&windows().results());
     app::hideWindow(this);
-    windows().results().showReport(report);
-    report::raiseStop(report);
+    windows().session().makeReport(entries);
 }
 
 report::Entries TForm2::reportEntries(int classes) const
@@ -435,7 +434,7 @@ void TForm2::openEntries()
     const QString teacher = entries.teacher.value_or(welcome.teacher());
     if (entries.subject || entries.teacher)
         welcome.enterTexts(subject, teacher);
-    windows().results().setHeader(subject, teacher);
+    windows().session().setHeader(subject, teacher);
     const int touched = enterClasses(entries.classes);
     app::showWindow(this);
     app::hideWindow(&windows().welcome());

@@ -1,22 +1,18 @@
 #include "Unit3.h"
 
 #include "app/accessibility/accessibletable.h"
-#include "app/accessibility/announce.h"
 #include "app/accessibility/reporttable.h"
 #include "app/contracts/comparison.h"
 #include "app/dialogs/filedialogs.h"
 #include "app/kit/controls.h"
 #include "app/kit/windowmenu.h"
+#include "app/session/session.h"
 #include "designnames.h"
-#include "document/filename.h"
-#include "document/fromreport.h"
 #include "document/module.h"
 
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
+#include <QDate>
 #include <QMenu>
-#include <QMimeData>
 
 #include <iterator>
 
@@ -146,7 +142,9 @@ TForm3::TForm3(app::Windows& windows)
     : ResultsWindow({QStringLiteral("Form3"), QStringLiteral("Результат работы"),
                      QRect(99, 112, 928, 614), app::Menu::HelpAndStart, app::OnClose::EndProgram},
                     &windows),
-      overall_(client(), overallBlock(), blockFont())
+      overall_(client(), overallBlock(), blockFont()),
+      export_(this,
+              {QStringLiteral("Отчет скопирован"), QStringLiteral("Отчет отправлен на печать")})
 {
     blocks_.reserve(app::kSlotCount);
     for (int slot = 1; slot <= app::kSlotCount; ++slot)
@@ -186,12 +184,11 @@ TForm3::TForm3(app::Windows& windows)
     scrollByKeyboard(QStringLiteral("Отчет"));
     readerTable_ = new app::AccessibleTable(
         scrollArea(),
-        app::reportTableSource(shown_, [this](int slot, std::optional<Figure> figure) {
+        app::reportTableSource(shown(), [this](int slot, std::optional<Figure> figure) {
             return place(slot, figure);
         }));
 
     useDialogs(nullptr);
-    saveFolder_ = app::documentsFolder();
 
     // On the window as well as in the menu: the keys work whenever the
     // window is active.
@@ -230,6 +227,11 @@ TForm3::TForm3(app::Windows& windows)
         exportItems_[i] = item;
     }
     updateExportItems();
+
+    // What it shows is the session's, drawn whenever that changes.
+    const app::Session& session = windows.session();
+    connect(&session, &app::Session::headerChanged, this, &TForm3::drawHeader);
+    connect(&session, &app::Session::reportChanged, this, &TForm3::drawReport);
 }
 
 void TForm3::buildHeader()
@@ -244,36 +246,32 @@ void TForm3::buildHeader()
     teacher_ = add(design::kTeacher, {616, 8}, {});
 }
 
-void TForm3::setHeader(const QString& subject, const QString& teacher)
+const report::ShownReport& TForm3::shown() const { return windows().session().shown(); }
+
+void TForm3::drawHeader(const QString& subject, const QString& teacher)
 {
-    shown_.setHeader(subject.toStdString(), teacher.toStdString());
     subject_->setCaption(subject);
     teacher_->setCaption(teacher);
     readerTable_->contentChanged();
 }
 
-void TForm3::showReport(const report::Report& report)
-{
-    shown_.show(report);
-    draw();
-    updateExportItems();
-    // Told once the report has been written.
-    readerTable_->contentChanged();
-}
-
-void TForm3::draw()
+void TForm3::drawReport()
 {
     // A report shows exactly the blocks it computed, so nothing of a larger
     // earlier report is left beside it.
-    const int classes = shown_.shownClasses();
+    const report::ShownReport& shown = this->shown();
+    const int classes = shown.shownClasses();
     for (int slot = 1; slot <= app::kSlotCount; ++slot) {
         block(slot).setShown(slot <= classes);
         if (slot <= classes)
-            block(slot).draw(shown_.block(slot));
+            block(slot).draw(shown.block(slot));
     }
-    overall_.setShown(shown_.overallShown());
-    if (shown_.overallShown())
-        overall_.draw(shown_.overall());
+    overall_.setShown(shown.overallShown());
+    if (shown.overallShown())
+        overall_.draw(shown.overall());
+    updateExportItems();
+    // Told once the report has been written.
+    readerTable_->contentChanged();
 }
 
 QRect TForm3::place(int slot, std::optional<Figure> figure) const
@@ -283,12 +281,12 @@ QRect TForm3::place(int slot, std::optional<Figure> figure) const
 
 document::Report TForm3::report() const
 {
-    return document::makeDocument(shown_, QDate::currentDate());
+    return windows().session().reportDocument(QDate::currentDate());
 }
 
 void TForm3::updateExportItems()
 {
-    const bool enabled = shown_.shownClasses() > 0;
+    const bool enabled = shown().shownClasses() > 0;
     for (QAction* item : exportItems_)
         item->setEnabled(enabled);
 }
@@ -307,45 +305,17 @@ void TForm3::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
 }
 
-void TForm3::copyReport()
-{
-    const document::Report report = this->report();
-    if (report.isEmpty())
-        return;
-    QGuiApplication::clipboard()->setMimeData(document::clipboardData(report).release());
-    app::announce(this, QStringLiteral("Отчет скопирован"));
-}
+void TForm3::copyReport() { export_.copy(report()); }
 
-void TForm3::printReport()
-{
-    const document::Report report = this->report();
-    if (report.isEmpty())
-        return;
-    // Loaded before anything is asked: without it nothing could be printed.
-    document::OutputModule& output = document::outputModule();
-    if (!output.print(report,
-                      [this](QPrinter& printer) { return dialogs_->setUpPrinter(printer); }))
-        return;
-    app::announce(this, QStringLiteral("Отчет отправлен на печать"));
-}
+void TForm3::printReport() { export_.print(report(), *dialogs_); }
 
-void TForm3::saveReport()
-{
-    const document::Report report = this->report();
-    if (report.isEmpty())
-        return;
-    document::OutputModule& output = document::outputModule();
-    const auto folder = app::savePdfAs(this, *dialogs_, saveFolder_,
-                                       document::proposedFileName(report.subject, report.date),
-                                       [&](const QString& path) { output.savePdf(report, path); });
-    saveFolder_ = folder.value_or(saveFolder_);
-}
+void TForm3::saveReport() { export_.save(report(), *dialogs_); }
 
 void TForm3::compareWithEarlier()
 {
-    if (shown_.shownClasses() == 0)
+    if (shown().shownClasses() == 0)
         return;
-    windows().comparison().compareWith(shown_);
+    windows().comparison().compareWithEarlier();
 }
 
 void TForm3::useDialogs(std::unique_ptr<app::ExportDialogs> dialogs)

@@ -2,6 +2,7 @@
 
 #include "app/contracts/results.h"
 #include "app/contracts/windows.h"
+#include "app/dialogs/documentexport.h"
 #include "app/dialogs/exportdialogs.h"
 #include "document/document.h"
 #include "report/shown.h"
@@ -19,19 +20,17 @@ class AccessibleTable;
 }
 
 // The results window: the header, fourteen class blocks and the overall
-// block. It keeps what it shows as a value, report::ShownReport, and draws
-// it; it alone knows its labels, which its blocks hold. Copy, print and PDF
-// and the screen reader's table are made from the kept value.
+// block. It draws the session's report on screen, a value
+// (report::ShownReport), whenever that changes; it alone knows its labels,
+// which its blocks hold. Copy, print and PDF and the screen reader's table
+// are made from the same value.
 class TForm3 : public app::ResultsWindow {
     Q_OBJECT
 public:
     explicit TForm3(app::Windows& windows);
 
-    void setHeader(const QString& subject, const QString& teacher) override;
-    void showReport(const report::Report& report) override;
-
     // What the window shows, as a value.
-    const report::ShownReport& shown() const { return shown_; }
+    const report::ShownReport& shown() const;
 
     // Where a block stands in the client area (slot 1 … 14, or 0 for
     // «Общее»), or one of its figures with its caption: what a screen
@@ -62,10 +61,11 @@ protected:
 private:
     const ResultBlock& block(int slot) const { return blocks_.at(slot - 1); }
     void buildHeader();
-    void draw();
+    // The session's header and report drawn, each when it changes.
+    void drawHeader(const QString& subject, const QString& teacher);
+    void drawReport();
     void updateExportItems();
 
-    report::ShownReport shown_;
     app::Label* subject_ = nullptr;
     app::Label* teacher_ = nullptr;
     std::vector<ResultBlock> blocks_;  // slot i at i - 1
@@ -73,6 +73,6 @@ private:
     std::array<QAction*, 4> exportItems_ {};  // copy, print, save, compare
     QMenu* menu_ = nullptr;
     std::unique_ptr<app::ExportDialogs> dialogs_;
-    QString saveFolder_;                           // where the last PDF went, for the next
+    app::DocumentExport export_;
     app::AccessibleTable* readerTable_ = nullptr;  // the report to a screen reader
 };

@@ -6,19 +6,16 @@
 #include "app/kit/screenfit.h"
 #include "app/kit/windowmenu.h"
 #include "app/session/periods.h"
+#include "app/session/session.h"
 #include "app/shell/guard.h"
 #include "app/shell/navigation.h"
-#include "document/filename.h"
 #include "document/module.h"
-#include "entries/entries.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QMimeData>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -27,9 +24,6 @@
 #include <utility>
 
 namespace {
-
-// The report on screen's period.
-const char* const kNow = "Сейчас";
 
 // Wide enough for two periods' columns of every measure on a common screen.
 constexpr QSize kSize(1160, 620);
@@ -45,14 +39,6 @@ constexpr qsizetype kHeaderSubjectChars = 120;
 QString bounded(const QString& text, qsizetype chars)
 {
     return text.size() <= chars ? text : text.left(chars) + u'…';
-}
-
-std::vector<std::string> classOrder()
-{
-    std::vector<std::string> names;
-    for (const QString& name : entries::classNames())
-        names.push_back(name.toStdString());
-    return names;
 }
 
 // The standard dialogs, over the window the teacher is in: the results
@@ -94,7 +80,11 @@ private:
 
 }  // namespace
 
-ComparisonForm::ComparisonForm() : model_(new app::ComparisonModel(this))
+ComparisonForm::ComparisonForm(const app::Session& session)
+    : session_(session), model_(new app::ComparisonModel(this)),
+      export_(this,
+              {QStringLiteral("Сравнение скопировано"),
+               QStringLiteral("Сравнение отправлено на печать")})
 {
     setObjectName(QStringLiteral("ComparisonForm"));
     setWindowTitle(QStringLiteral("Сравнение с прошлыми периодами"));
@@ -124,7 +114,6 @@ ComparisonForm::ComparisonForm() : model_(new app::ComparisonModel(this))
 
     useDialogs(nullptr);
     entriesFolder_ = app::documentsFolder();
-    saveFolder_ = app::documentsFolder();
     // On the window as well as in the menu, as the results window's.
     auto* menu = new app::WindowMenu(this, QStringLiteral("ComparisonMenu"));
     menu->addItem(QStringLiteral("CopyComparison"), QStringLiteral("Копировать сравнение"),
@@ -139,40 +128,23 @@ ComparisonForm::~ComparisonForm() = default;
 
 const document::Comparison& ComparisonForm::comparison() const { return model_->comparison(); }
 
-void ComparisonForm::compareWith(const report::ShownReport& shown)
+void ComparisonForm::compareWithEarlier()
 {
-    if (!shown.report())
+    std::optional<app::ComparedPeriods> compared = session_.compareWithEarlier(
+        [this] {
+            const QStringList paths = dialogs_->earlierPaths(entriesFolder_);
+            if (!paths.isEmpty())
+                entriesFolder_ = QFileInfo(paths.front()).absolutePath();
+            return paths;
+        },
+        QDate::currentDate());
+    if (!compared)
         return;
-    const report::Report& current = *shown.report();
-    // Its figures stop where the error did: nothing to set beside a period.
-    if (!current.finished())
-        throw app::ComparisonError(
-            "Сравнить нельзя: отчет на экране остановлен ошибкой. Исправьте данные, составьте "
-            "отчет снова кнопкой «Далее» и тогда сравните.");
-    const QStringList paths = dialogs_->earlierPaths(entriesFolder_);
-    if (paths.isEmpty())
-        return;
-    entriesFolder_ = QFileInfo(paths.front()).absolutePath();
-
-    // Every period by the rules of the report on screen, its number format
-    // included, whatever the desktop's is now.
-    app::EarlierPeriods earlier = app::readEarlierPeriods(paths, current);
-    if (earlier.periods.empty())
-        throw app::ComparisonError(
-            (QStringLiteral("Сравнивать не с чем: ни один выбранный файл не удалось "
-                            "рассчитать.\n\n") +
-             earlier.problems.join(QStringLiteral("\n\n")))
-                .toStdString());
-    earlier.periods.push_back({kNow, current});
-    const report::Comparison computed =
-        report::compare(earlier.periods, current.format, classOrder());
-    const QString subject = QString::fromStdString(shown.subject());
-    model_->setComparison(document::makeComparison(
-        computed, subject, QString::fromStdString(shown.teacher()), QDate::currentDate()));
+    model_->setComparison(std::move(compared->comparison));
 
     header_->setText(QStringLiteral("Предмет: %1\nУчитель: %2\nПериоды: %3")
-                         .arg(bounded(subject, kHeaderSubjectChars),
-                              bounded(QString::fromStdString(shown.teacher()), kHeaderSubjectChars),
+                         .arg(bounded(comparison().subject, kHeaderSubjectChars),
+                              bounded(comparison().teacher, kHeaderSubjectChars),
                               comparison().periods.join(QStringLiteral(", "))));
     table_->resizeColumnsToContents();
     table_->resizeRowsToContents();
@@ -190,8 +162,8 @@ void ComparisonForm::compareWith(const report::ShownReport& shown)
                                 .arg(classes)
                                 .arg(comparison().periods.size()),
                             0);
-    if (!earlier.problems.isEmpty())
-        tellOnceActive(earlier.problems.join(QStringLiteral("\n\n")));
+    if (!compared->problems.isEmpty())
+        tellOnceActive(compared->problems.join(QStringLiteral("\n\n")));
 }
 
 void ComparisonForm::tellOnceActive(const QString& message)
@@ -258,38 +230,11 @@ document::Comparison ComparisonForm::document() const
     return today;
 }
 
-void ComparisonForm::copyComparison()
-{
-    if (comparison().isEmpty())
-        return;
-    QGuiApplication::clipboard()->setMimeData(document::clipboardData(document()).release());
-    app::announce(this, QStringLiteral("Сравнение скопировано"));
-}
+void ComparisonForm::copyComparison() { export_.copy(document()); }
 
-void ComparisonForm::printComparison()
-{
-    if (comparison().isEmpty())
-        return;
-    // Loaded before anything is asked: without it nothing could be printed.
-    document::OutputModule& output = document::outputModule();
-    if (!output.printComparison(
-            document(), [this](QPrinter& printer) { return dialogs_->setUpPrinter(printer); }))
-        return;
-    app::announce(this, QStringLiteral("Сравнение отправлено на печать"));
-}
+void ComparisonForm::printComparison() { export_.print(document(), *dialogs_); }
 
-void ComparisonForm::saveComparison()
-{
-    if (comparison().isEmpty())
-        return;
-    document::OutputModule& output = document::outputModule();
-    const document::Comparison today = document();
-    const auto folder = app::savePdfAs(
-        this, *dialogs_, saveFolder_,
-        document::proposedFileName(QStringLiteral("Сравнение ") + today.subject, today.date),
-        [&](const QString& path) { output.saveComparisonPdf(today, path); });
-    saveFolder_ = folder.value_or(saveFolder_);
-}
+void ComparisonForm::saveComparison() { export_.save(document(), *dialogs_); }
 
 void ComparisonForm::useDialogs(std::unique_ptr<app::ComparisonDialogs> dialogs)
 {

@@ -2,6 +2,7 @@
 
 #include "app/contracts/comparison.h"
 #include "app/dialogs/comparisondialogs.h"
+#include "app/dialogs/documentexport.h"
 #include "document/comparison.h"
 
 #include <memory>
@@ -11,21 +12,22 @@ class QTableView;
 
 namespace app {
 class ComparisonModel;
-}
+class Session;
+}  // namespace app
 
 // The comparison of the report on screen with earlier periods: a window of
 // the program's own beside the designed five, made by the set of windows the
-// first time the results window asks for it. A table of a row per class and
-// a column per measure and period, with the changes between; its context
-// menu and keys copy, print and save it as the results window's do its
-// report.
+// first time the results window asks for it. It asks the session for the
+// comparison and shows it: a table of a row per class and a column per
+// measure and period, with the changes between; its context menu and keys
+// copy, print and save it as the results window's do its report.
 class ComparisonForm : public app::ComparisonWindow {
     Q_OBJECT
 public:
-    ComparisonForm();
+    explicit ComparisonForm(const app::Session& session);
     ~ComparisonForm() override;
 
-    void compareWith(const report::ShownReport& shown) override;
+    void compareWithEarlier() override;
 
     const document::Comparison& comparison() const;
     QTableView* table() const { return table_; }
@@ -54,12 +56,13 @@ private:
     // The current cell told to a screen reader again.
     void retellCurrentCell();
 
+    const app::Session& session_;
     QLabel* header_ = nullptr;
     QTableView* table_ = nullptr;
     app::ComparisonModel* model_ = nullptr;
     std::unique_ptr<app::ComparisonDialogs> dialogs_;
+    app::DocumentExport export_;
     QString entriesFolder_;  // where the earlier files were last picked
-    QString saveFolder_;     // where the last PDF went
     bool placed_ = false;    // once shown, where the teacher leaves it
     QString pending_;        // for tellOnceActive()
 };

@@ -6,7 +6,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-WindowSet::WindowSet() : format_(app::numberFormatOf(QLocale::system()))
+WindowSet::WindowSet()
+    : session_(std::make_unique<app::Session>(app::numberFormatOf(QLocale::system())))
 {
     // Before any window: an application's filters see an event before the
     // object it is sent to, so whatever follows the locale in a window reads
@@ -32,7 +33,7 @@ WindowSet::~WindowSet()
 ComparisonForm& WindowSet::comparison() const
 {
     if (!comparison_)
-        comparison_ = std::make_unique<ComparisonForm>();
+        comparison_ = std::make_unique<ComparisonForm>(*session_);
     return *comparison_;
 }
 
@@ -49,6 +50,6 @@ void WindowSet::backToStart(app::FormBase& from) const
 bool WindowSet::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
-        format_ = app::numberFormatOf(QLocale::system());
+        session_->useNumberFormat(app::numberFormatOf(QLocale::system()));
     return false;
 }

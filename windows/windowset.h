@@ -6,6 +6,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "app/contracts/windows.h"
+#include "app/session/session.h"
 #include "comparisonwindow.h"
 
 #include <QObject>
@@ -15,10 +16,10 @@
 // The five windows as the program, the tests and the benchmarks make them:
 // created hidden in the order welcome, data entry, results, instruction,
 // about, and destroyed in the reverse order; and the comparison window, made
-// the first time it is asked for and destroyed first. The windows reach one another
-// through the set, and it follows the user's number format: read from the
-// system's locale when the set is made and again whenever the system
-// announces a change of it.
+// the first time it is asked for and destroyed first. The windows reach one
+// another and the session through the set, which outlives them all, and it
+// follows the user's number format: read from the system's locale when the
+// set is made and again whenever the system announces a change of it.
 class WindowSet : public QObject, public app::Windows {
 public:
     WindowSet();
@@ -35,15 +36,17 @@ public:
     void showAbout() const override;
     void backToStart(app::FormBase& from) const override;
 
-    report::NumberFormat numberFormat() const override { return format_; }
+    app::Session& session() const override { return *session_; }
+
+    report::NumberFormat numberFormat() const { return session_->numberFormat(); }
     // Numbers read and written this way until the locale next changes.
-    void useNumberFormat(const report::NumberFormat& format) { format_ = format; }
+    void useNumberFormat(const report::NumberFormat& format) { session_->useNumberFormat(format); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    report::NumberFormat format_;
+    std::unique_ptr<app::Session> session_;
     std::unique_ptr<TForm1> welcome_;
     std::unique_ptr<TForm2> entry_;
     std::unique_ptr<TForm3> results_;

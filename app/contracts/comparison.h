@@ -1,7 +1,5 @@
 #pragma once
 
-#include "report/shown.h"
-
 #include <QMainWindow>
 
 namespace app {
@@ -14,9 +12,10 @@ class ComparisonWindow : public QMainWindow {
 public:
     using QMainWindow::QMainWindow;
 
-    // The report on screen compared with earlier periods that the teacher
-    // picks: asked for, read, computed by the report's rules and shown.
-    virtual void compareWith(const report::ShownReport& shown) = 0;
+    // The session's report on screen compared with earlier periods that the
+    // teacher picks: asked for, read, computed by the report's rules and
+    // shown.
+    virtual void compareWithEarlier() = 0;
 };
 
 }  // namespace app

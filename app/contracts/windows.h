@@ -1,21 +1,21 @@
 #pragma once
 
-#include "report/numbers.h"
-
 namespace app {
 
 class ComparisonWindow;
 class EntryWindow;
 class FormBase;
 class ResultsWindow;
+class Session;
 class WelcomeWindow;
 
 // The program's windows as one set, as a window reaches the others: the
 // welcome, data-entry, results and comparison windows through what they
 // offer, and the moves of the menu bar in the job's words, so that the window
 // base needs to know no window of its own kind. It also carries what belongs
-// to no one window: the user's number format, which the set follows when the
-// system's locale changes and hands to whatever reads or writes a number.
+// to no one window: the session, the teacher's work that the windows ask for
+// a report or a comparison, in the user's number format, which the set
+// follows when the system's locale changes.
 class Windows {
 public:
     virtual WelcomeWindow& welcome() const = 0;
@@ -32,7 +32,7 @@ public:
     // shown, then `from` hidden.
     virtual void backToStart(FormBase& from) const = 0;
 
-    virtual report::NumberFormat numberFormat() const = 0;
+    virtual Session& session() const = 0;
 
 protected:
     ~Windows() = default;

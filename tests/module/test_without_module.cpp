@@ -42,8 +42,8 @@ protected:
     void SetUp() override
     {
         FormsTest::SetUp();
-        Form3->setHeader(QStringLiteral("Алгебра"), QStringLiteral("Иванова И. И."));
-        Form3->showReport(report::makeReport(
+        windows().session().setHeader(QStringLiteral("Алгебра"), QStringLiteral("Иванова И. И."));
+        windows().session().showReport(report::makeReport(
             {"Алгебра", "Иванова И. И.", {{"5а класс", {"25", "5", "10", "7", "3"}}}},
             report::NumberFormat(",")));
         Form3->useDialogs(std::make_unique<DecliningDialogs>(asked));

@@ -19,7 +19,7 @@ protected:
         // The largest report: every block and the overall block shown.
         report::Entries entries;
         entries.classes.assign(app::kSlotCount, {"5а класс", {"25", "5", "10", "7", "3"}});
-        Form3->showReport(report::makeReport(entries, report::NumberFormat(",")));
+        windows().session().showReport(report::makeReport(entries, report::NumberFormat(",")));
         app::showWindow(Form3);
         app::hideWindow(Form1);
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form3));

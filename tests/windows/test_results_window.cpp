@@ -348,8 +348,8 @@ report::Report labelledReport(int classes)
 // A report shown lands in the labels that the design's numbering names.
 TEST_F(ResultsWindowTest, ShownReportLandsInTheLabelsTheNumberingNames)
 {
-    Form3->setHeader(QStringLiteral("Физика"), QStringLiteral("Петров"));
-    Form3->showReport(labelledReport(app::kSlotCount));
+    windows().session().setHeader(QStringLiteral("Физика"), QStringLiteral("Петров"));
+    windows().session().showReport(labelledReport(app::kSlotCount));
 
     const auto text = [](int slot, Figure f) {
         return QStringLiteral("%1.%2").arg(slot).arg(static_cast<int>(f));
@@ -383,7 +383,7 @@ TEST_F(ResultsWindowTest, AReportShowsExactlyTheBlocksOfItsCount)
     using testing_support::overallBlockLabels;
     for (const int classes : {3, 14, 1, 2}) {
         SCOPED_TRACE(testing::Message() << classes << " classes");
-        Form3->showReport(labelledReport(classes));
+        windows().session().showReport(labelledReport(classes));
         std::set<int> shown {155, 156, 157, 158};
         for (int slot = 1; slot <= classes; ++slot)
             for (const int number : blockLabels(slot))
@@ -399,7 +399,7 @@ TEST_F(ResultsWindowTest, AReportShowsExactlyTheBlocksOfItsCount)
         EXPECT_EQ(label(design::kOverallTitle)->caption(), QStringLiteral("Общее"));
     }
     // By the design's numbers: three classes end at Label33 and Label165.
-    Form3->showReport(labelledReport(3));
+    windows().session().showReport(labelledReport(3));
     EXPECT_FALSE(label(33)->isHidden());
     EXPECT_TRUE(label(34)->isHidden());
     EXPECT_FALSE(label(165)->isHidden());

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "document/comparison.h"
+#include "document/document.h"
+#include "report/numbers.h"
+#include "report/report.h"
+#include "report/shown.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QDate;
+
+namespace app {
+
+// Earlier periods compared with the report on screen: the comparison as a
+// document, and a message for each file that was left out, naming it.
+struct ComparedPeriods {
+    document::Comparison comparison;
+    QStringList problems;
+};
+
+// The teacher's work while the program runs, held apart from any window, as
+// a calculator keeps its session apart from its display: the number format
+// every report is computed in, the report on screen with the header it is
+// shown under, and the two things done with them, making a report and
+// comparing it with earlier periods. The windows ask it and show what it
+// gives; the results window draws the report on screen whenever that
+// changes. It knows no widget.
+class Session : public QObject {
+    Q_OBJECT
+public:
+    explicit Session(const report::NumberFormat& format);
+
+    report::NumberFormat numberFormat() const { return format_; }
+    // Numbers read and written this way from now on.
+    void useNumberFormat(const report::NumberFormat& format) { format_ = format; }
+
+    // The report on screen: its header, and every block as the reports made
+    // so far have left it.
+    const report::ShownReport& shown() const { return shown_; }
+
+    // The subject and the teacher the report is shown under, as the welcome
+    // window's "Далее" copies them.
+    void setHeader(const QString& subject, const QString& teacher);
+
+    // Making a report: computed whole from the entries in the session's
+    // number format and shown (showReport); then the error that stopped it,
+    // if one did, is thrown again, once the report is on screen, for the
+    // guard to show.
+    void makeReport(const report::Entries& entries);
+
+    // A report shown over the one on screen: the texts it wrote replace
+    // those before, and those it did not reach, because it stopped first,
+    // stay as they were (report::ShownReport).
+    void showReport(report::Report report);
+
+    // The report on screen as a document made on `date` (document::
+    // makeDocument); empty before the first report.
+    document::Report reportDocument(const QDate& date) const;
+
+    // Comparing periods: the report on screen set beside earlier ones, as a
+    // document made on `date`. Nothing before the first report. A report
+    // that stopped is refused (ComparisonError) before anything is asked;
+    // otherwise the files `pickFiles` gives (none: nothing is compared) are
+    // read and computed by the report's rules and in its number format
+    // (readEarlierPeriods), each period headed by its file's name and the
+    // report on screen last, «Сейчас». When no file could be computed,
+    // ComparisonError lists why, file by file.
+    std::optional<ComparedPeriods> compareWithEarlier(const std::function<QStringList()>& pickFiles,
+                                                      const QDate& date) const;
+
+signals:
+    // The texts as they were given, to be shown as they are.
+    void headerChanged(const QString& subject, const QString& teacher);
+    void reportChanged();
+
+private:
+    report::NumberFormat format_;
+    report::ShownReport shown_;
+};
+
+}  // namespace app
