@@ -2,22 +2,28 @@
 
 // The data-entry window, and the report that its "Далее" buttons build.
 //
-// How one report travels. The teacher's texts live only in this window's
-// controls, held by its class slots (windows/classslot). "Далее" of class
-// count N runs showReport(N) below: it gathers the header's texts and each of
-// the first N slots' class and five texts into report::Entries, and
-// report::makeReport (report/report.cpp) computes from them the whole report
-// as one value, report::Report: every figure by the number rules
-// (report/numbers.cpp, report/figures.cpp), in the design's order, with the
-// measures, and where the first error stopped it. Then the results window
-// comes up and this one goes, and the results window is handed the report
-// (app::ResultsWindow::showReport, implemented by TForm3 in
-// windows/Unit3.cpp), keeps it with what it showed before
-// (report::ShownReport) and draws it into its blocks (windows/resultblock).
-// Last, the error that stopped the report, if one did, is thrown again for
-// app::runGuarded (app/guard.cpp) to show. Copy, print and PDF are made from
-// the kept value (document/), as is the screen reader's table
-// (app/reporttable).
+// How one report travels. The teacher's texts live in this window's
+// controls, held by its class slots (windows/classslot), and in the welcome
+// window's two fields, whose "Далее" has handed them to the session
+// (app::Session, app/session/session.cpp) as the report's header. "Далее"
+// of class count N runs showReport(N) below:
+//   1. it gathers the welcome window's two texts and each of the first N
+//      slots' class and five texts into report::Entries (reportEntries());
+//   2. the results window comes up and this one goes;
+//   3. the session makes the report (Session::makeReport): report::makeReport
+//      (report/report.cpp) computes from the entries the whole report as one
+//      value, report::Report, every figure by the number rules
+//      (report/numbers.cpp) in the session's number format and the figure
+//      rules (report/figures.cpp), in the design's order, with the measures
+//      and where the first error stopped it;
+//   4. the session keeps it with what was shown before (report::ShownReport)
+//      and tells the results window (TForm3, windows/Unit3.cpp), which draws
+//      it into its blocks (windows/resultblock) and gives a screen reader its
+//      table (app/accessibility/reporttable);
+//   5. last, the error that stopped the report, if one did, is thrown again
+//      for app::runGuarded (app/shell/guard.cpp) to show.
+// Copy, print and PDF are made from the session's value (document/), and
+// leave through app::DocumentExport (app/dialogs/documentexport.cpp).
 //
 // The entries can also be kept in a file and brought back (entries/): Save
 // reads them off the screen, Open and a pasted table put them on it through

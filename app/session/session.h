@@ -1,5 +1,8 @@
 #pragma once
 
+// The teacher's work while the program runs, held apart from any window, as
+// a calculator keeps its session apart from its display.
+
 #include "document/comparison.h"
 #include "document/document.h"
 #include "report/numbers.h"
@@ -24,13 +27,11 @@ struct ComparedPeriods {
     QStringList problems;
 };
 
-// The teacher's work while the program runs, held apart from any window, as
-// a calculator keeps its session apart from its display: the number format
-// every report is computed in, the report on screen with the header it is
-// shown under, and the two things done with them, making a report and
-// comparing it with earlier periods. The windows ask it and show what it
-// gives; the results window draws the report on screen whenever that
-// changes. It knows no widget.
+// The session: the number format every report is computed in, the report
+// on screen with the header it is shown under, and the two things done with
+// them, making a report and comparing it with earlier periods. The windows
+// ask it and show what it gives; the results window draws the report on
+// screen whenever that changes. It knows no widget.
 class Session : public QObject {
     Q_OBJECT
 public:
