@@ -60,18 +60,18 @@ public:
     // stay as they were (report::ShownReport).
     void showReport(report::Report report);
 
-    // The report on screen as a document made on `date` (document::
-    // makeDocument); empty before the first report.
+    // The report on screen as a document made on `date`, by
+    // document::makeDocument; empty before the first report.
     document::Report reportDocument(const QDate& date) const;
 
     // Comparing periods: the report on screen set beside earlier ones, as a
     // document made on `date`. Nothing before the first report. A report
-    // that stopped is refused (ComparisonError) before anything is asked;
-    // otherwise the files `pickFiles` gives (none: nothing is compared) are
-    // read and computed by the report's rules and in its number format
-    // (readEarlierPeriods), each period headed by its file's name and the
-    // report on screen last, «Сейчас». When no file could be computed,
-    // ComparisonError lists why, file by file.
+    // that stopped is refused (ComparisonError, periods.h) before anything
+    // is asked; otherwise the files `pickFiles` gives (none: nothing is
+    // compared) are read and computed by the report's rules and in its
+    // number format (readEarlierPeriods), each period headed by its file's
+    // name and the report on screen last, «Сейчас». When no file could be
+    // computed, ComparisonError lists why, file by file.
     std::optional<ComparedPeriods> compareWithEarlier(const std::function<QStringList()>& pickFiles,
                                                       const QDate& date) const;
 
