@@ -51,9 +51,9 @@ report::Entries reportEntries(const entries::Entries& read, const report::Report
         report::ClassEntry& entry = entries.classes.emplace_back();
         if (c.classIndex >= 0 && c.classIndex < names.size())
             entry.name = names[c.classIndex].toStdString();
-        const auto text = [&c](entries::Field field) { return c.fields[field].toStdString(); };
-        entry.counts = {text(entries::Pupils), text(entries::Graded5), text(entries::Graded4),
-                        text(entries::Graded3), text(entries::Failing)};
+        for (int f = 0; f < entries::kFieldCount; ++f)
+            entry.counts[report::kTypedCounts[static_cast<std::size_t>(f)]] =
+                c.fields[f].toStdString();
     }
     return entries;
 }

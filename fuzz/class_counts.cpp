@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(mismatch.has_value() == (allCounts && !addsUp),
                 mismatch ? "a mark where none belongs" : "no mark where one belongs");
     if (mismatch) {
-        fuzz::check(mismatch->accounted == accounted && mismatch->pupils == n[0],
+        fuzz::check(mismatch->accounted == accounted && mismatch->total == n[0],
                     "the mark's sums are not the counts'");
         const std::string words = report::mismatchMessage(*mismatch);
         fuzz::check(words.find("(" + std::to_string(accounted) + ")") != std::string::npos &&

@@ -32,7 +32,7 @@
 #include <iterator>
 
 using app::Label;
-using report::Field;
+using report::Count;
 
 namespace {
 
@@ -104,13 +104,13 @@ void keepDigits(char16_t& key)
 }
 
 // A slot's fields in the entries' order, which is the fields' own.
-constexpr std::size_t column(Field field) { return static_cast<std::size_t>(field); }
-static_assert(column(Field::Pupils) == entries::Pupils &&
-              column(Field::Graded5) == entries::Graded5 &&
-              column(Field::Graded4) == entries::Graded4 &&
-              column(Field::Graded3) == entries::Graded3 &&
-              column(Field::Failing) == entries::Failing &&
-              report::kFieldCount == entries::kFieldCount &&
+constexpr std::size_t column(Count field) { return static_cast<std::size_t>(field); }
+static_assert(column(Count::Pupils) == entries::Pupils &&
+              column(Count::Graded5) == entries::Graded5 &&
+              column(Count::Graded4) == entries::Graded4 &&
+              column(Count::Graded3) == entries::Graded3 &&
+              column(Count::Failing) == entries::Failing &&
+              report::kTypedCounts.size() == entries::kFieldCount &&
               app::kSlotCount == entries::kMaxClasses);
 
 // The standard file dialogs, over the window the teacher is in.
@@ -276,11 +276,11 @@ void TForm2::bindHandlers()
     // A key filter, not a QValidator: the handler sees each typed character,
     // as the design's key press does, and may drop it; a validator would judge
     // the resulting text instead.
-    for (const Field field : report::kFields)
+    for (const Count field : report::kTypedCounts)
         app::onKeyPress(slotAt(1).field(field), keepDigits);
     // After the key filter, so that the paste reaches slot 1's fields too.
     for (int i = 1; i <= app::kSlotCount; ++i)
-        for (const Field field : report::kFields)
+        for (const Count field : report::kTypedCounts)
             app::onPaste(slotAt(i).field(field), [this, i, field](const QString& text) {
                 return pasteCells(i, field, text);
             });
@@ -365,7 +365,7 @@ entries::Entries TForm2::screenEntries() const
     for (int slot = 1; slot <= shownClasses(); ++slot) {
         entries::ClassEntry& entry = entries.classes.emplace_back();
         entry.classIndex = slotAt(slot).chosenClass();
-        for (const Field field : report::kFields)
+        for (const Count field : report::kTypedCounts)
             entry.fields[column(field)] = slotAt(slot).text(field);
     }
     return entries;
@@ -387,7 +387,7 @@ int TForm2::enterClasses(const QList<entries::ClassEntry>& classes)
         }
         const entries::ClassEntry& entry = classes[i - 1];
         slot.setClass(entry.classIndex);
-        for (const Field field : report::kFields)
+        for (const Count field : report::kTypedCounts)
             slot.setText(field, entry.fields[column(field)]);
         slot.reveal();
         // Texts without a class were typed into shown fields; they stay in view.
@@ -454,7 +454,7 @@ void TForm2::pasteTable()
         this, QStringLiteral("Таблица вставлена, классов: %1").arg(classes.size()), touched);
 }
 
-bool TForm2::pasteCells(int slot, Field field, const QString& text)
+bool TForm2::pasteCells(int slot, Count field, const QString& text)
 {
     // A spreadsheet ends every row, a single cell too, with a line break.
     if (!text.contains(u'\t') && !text.contains(u'\n') && !text.contains(u'\r'))
@@ -462,7 +462,7 @@ bool TForm2::pasteCells(int slot, Field field, const QString& text)
     // From this slot down to the last one shown; a slot revealed earlier and
     // left below the count is a row of its own.
     const int rows = std::max(shownClasses(), slot) - slot + 1;
-    const int columns = report::kFieldCount - static_cast<int>(column(field));
+    const int columns = static_cast<int>(report::kTypedCounts.size() - column(field));
     const entries::CellBlock block = entries::readCellBlock(text, rows, columns);
     if (block.size() == 1 && block.front().size() == 1) {
         slotAt(slot).field(field)->insert(block.front().front());
@@ -471,7 +471,7 @@ bool TForm2::pasteCells(int slot, Field field, const QString& text)
     for (qsizetype r = 0; r < block.size(); ++r) {
         const ClassSlot& target = slotAt(slot + static_cast<int>(r));
         for (qsizetype c = 0; c < block[r].size(); ++c)
-            target.setText(report::kFields[column(field) + c], block[r][c]);
+            target.setText(report::kTypedCounts[column(field) + c], block[r][c]);
         target.showFields();
     }
     // The reader says nothing of a field's text replaced, and the fields

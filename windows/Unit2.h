@@ -102,7 +102,7 @@ private:
     int enterClasses(const QList<entries::ClassEntry>& classes);
     // Ctrl+V into a field: a block of cells fills the fields it covers, to
     // the right and down the shown slots; false for text that is no block.
-    bool pasteCells(int slot, report::Field field, const QString& text);
+    bool pasteCells(int slot, report::Count field, const QString& text);
 
     app::Label* firstPrompt_ = nullptr;                           // Label71
     app::Label* secondPrompt_ = nullptr;                          // Label87

@@ -144,7 +144,7 @@ inline document::Report report(int n) { return shownAfter({firstClasses(n)}); }
 inline document::Report failedReport()
 {
     std::vector<report::ClassEntry> stopped = firstClasses(3);
-    stopped[1].counts.pupils = "abc";
+    stopped[1].counts[report::Count::Pupils] = "abc";
     return shownAfter({firstClasses(3), stopped});
 }
 

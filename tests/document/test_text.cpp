@@ -153,7 +153,7 @@ TEST(FromReport, NamelessClassKeepsTheNameOnScreenOnlyInAFinishedReport)
     nameless[1].name.reset();
     EXPECT_EQ(samples::shownAfter({samples::firstClasses(2), nameless}).classes[1].name,
               QStringLiteral("5б класс"));
-    nameless[0].counts.failing = "x";
+    nameless[0].counts[report::Count::Failing] = "x";
     EXPECT_EQ(samples::shownAfter({samples::firstClasses(2), nameless}).classes[1].name, QString());
 }
 

@@ -295,7 +295,7 @@ TEST_F(ComparisonWindowTest, AStoppedReportOnScreenIsNotCompared)
 {
     reportOn(save(QStringLiteral("3 четверть"), kNow), 3);
     backToEntry();
-    retype(field(3, report::Field::Pupils), QStringLiteral("abc"));
+    retype(field(3, report::Count::Pupils), QStringLiteral("abc"));
     EXPECT_EQ(build(3).size(), 1);
     activate(Form3);
     answers->earlier = {save(QStringLiteral("1 четверть"), kFirst)};
