@@ -103,15 +103,8 @@ void keepDigits(char16_t& key)
         key = 0;
 }
 
-// A slot's fields in the entries' order, which is the fields' own.
+// A slot's field's place among its fields.
 constexpr std::size_t column(Count field) { return static_cast<std::size_t>(field); }
-static_assert(column(Count::Pupils) == entries::Pupils &&
-              column(Count::Graded5) == entries::Graded5 &&
-              column(Count::Graded4) == entries::Graded4 &&
-              column(Count::Graded3) == entries::Graded3 &&
-              column(Count::Failing) == entries::Failing &&
-              report::kTypedCounts.size() == entries::kFieldCount &&
-              app::kSlotCount == entries::kMaxClasses);
 
 // The standard file dialogs, over the window the teacher is in.
 class StandardDialogs : public app::EntriesDialogs {
@@ -335,18 +328,20 @@ void TForm2::showReport(int classes)
 
 report::Entries TForm2::reportEntries(int classes) const
 {
+    return entries::reportEntries(slotEntries(classes));
+}
+
+entries::Entries TForm2::slotEntries(int classes) const
+{
     // The welcome window's fields, which its "Далее" copied into the results
     // window's header on the way here.
-    report::Entries entries {windows().welcome().subject().toStdString(),
-                             windows().welcome().teacher().toStdString(),
-                             {}};
+    entries::Entries entries {windows().welcome().subject(), windows().welcome().teacher(), {}};
     for (int slot = 1; slot <= classes; ++slot) {
-        report::ClassEntry& entry = entries.classes.emplace_back();
+        entries::ClassEntry& entry = entries.classes.emplace_back();
         // A slot whose list names no class keeps the name its block shows.
-        const int k = slotAt(slot).chosenClass();
-        if (k >= 0 && k < design::kClassNames)
-            entry.name = classNames_[k]->caption().toStdString();
-        entry.counts = slotAt(slot).countTexts();
+        entry.classIndex = slotAt(slot).chosenClass();
+        for (const Count field : report::kTypedCounts)
+            entry.counts[field] = slotAt(slot).text(field);
     }
     return entries;
 }
@@ -359,17 +354,7 @@ int TForm2::shownClasses() const
     return 0;
 }
 
-entries::Entries TForm2::screenEntries() const
-{
-    entries::Entries entries {windows().welcome().subject(), windows().welcome().teacher(), {}};
-    for (int slot = 1; slot <= shownClasses(); ++slot) {
-        entries::ClassEntry& entry = entries.classes.emplace_back();
-        entry.classIndex = slotAt(slot).chosenClass();
-        for (const Count field : report::kTypedCounts)
-            entry.fields[column(field)] = slotAt(slot).text(field);
-    }
-    return entries;
-}
+entries::Entries TForm2::screenEntries() const { return slotEntries(shownClasses()); }
 
 int TForm2::enterClasses(const QList<entries::ClassEntry>& classes)
 {
@@ -388,11 +373,11 @@ int TForm2::enterClasses(const QList<entries::ClassEntry>& classes)
         const entries::ClassEntry& entry = classes[i - 1];
         slot.setClass(entry.classIndex);
         for (const Count field : report::kTypedCounts)
-            slot.setText(field, entry.fields[column(field)]);
+            slot.setText(field, entry.counts[field]);
         slot.reveal();
         // Texts without a class were typed into shown fields; they stay in view.
-        if (std::any_of(entry.fields.begin(), entry.fields.end(),
-                        [](const QString& text) { return !text.isEmpty(); }))
+        if (std::any_of(report::kTypedCounts.begin(), report::kTypedCounts.end(),
+                        [&entry](Count field) { return !entry.counts[field].isEmpty(); }))
             slot.showFields();
     }
     return touched;

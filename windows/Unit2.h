@@ -5,7 +5,8 @@
 // How one report travels. The teacher's texts live only in this window's
 // controls, held by its class slots (windows/classslot). "Далее" of class
 // count N runs showReport(N) below: it gathers the header's texts and each of
-// the first N slots' class and five texts into report::Entries, and
+// the first N slots' class and five texts into entries::Entries, converts
+// them into report::Entries (entries::reportEntries), and
 // report::makeReport (report/report.cpp) computes from them the whole report
 // as one value, report::Report: every figure by the number rules
 // (report/numbers.cpp, report/figures.cpp), in the design's order, with the
@@ -88,6 +89,9 @@ private:
     // What a report is made from: the header's texts, and for each of the
     // first `classes` slots the class its list names and the five texts.
     report::Entries reportEntries(int classes) const;
+    // The same as entries: the welcome window's texts and the first `classes`
+    // slots.
+    entries::Entries slotEntries(int classes) const;
 
     // The class count the count "Добавить" last applied: the one whose pair
     // shows; 0 before the first.
