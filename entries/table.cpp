@@ -217,7 +217,7 @@ Columns readHeading(const csv::Row& row)
         ownWords = ownWords && at > last;
         last = at;
     }
-    columns.own = ownWords && unknown.isEmpty();
+    columns.own = ownWords && unknown.isEmpty() && row.holds(columns.at[ClassColumn]);
     return columns;
 }
 

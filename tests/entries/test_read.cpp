@@ -255,6 +255,10 @@ TEST(ReadTable, PupilsNotGradedBesideTheFailingOrAmongThem)
         {"not in digits", "Класс;Всего;5;4;3;2;Н/а", "5а;25;5;10;6;2,0;2", classA("2,0", "2")},
         {"the exempt are apart", "Класс;Всего;5;4;3;2;Осв.", "5а;25;5;10;6;2;2",
          with({0, {"25", "5", "10", "6", "2"}}, {{Count::Exempt, "2"}})},
+        {"its headings but the class's",
+         ";Количество человек в классе;Учащихся на 5;Учащихся на 4;"
+         "Учащихся на 3;Неуспевающих;Не аттестовано",
+         "5а класс;25;5;10;6;2;2", classA("4", "2")},
         // This program's own headings: its failing are as typed.
         {"its own file",
          "Класс;Количество человек в классе;Учащихся на 5;Учащихся на 4;Учащихся на 3;"
