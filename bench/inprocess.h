@@ -27,8 +27,10 @@ inline constexpr std::array<int, 5> kCounts {25, 5, 10, 7, 3};
 // kCounts as typed.
 inline report::CountTexts typedCounts()
 {
-    const auto text = [](std::size_t i) { return std::to_string(kCounts[i]); };
-    return {text(0), text(1), text(2), text(3), text(4)};
+    report::CountTexts texts;
+    for (std::size_t i = 0; i < kCounts.size(); ++i)
+        texts[report::kTypedCounts[i]] = std::to_string(kCounts[i]);
+    return texts;
 }
 
 // Before the QApplication is made.
@@ -56,7 +58,7 @@ inline void fillEntryWindow(const WindowSet& windows)
         windows.entry()
             .findChild<QComboBox*>(design::comboBoxName(design::slotList(slot)))
             ->setCurrentIndex(slot - 1);
-        for (const report::Field field : report::kFields)
+        for (const report::Count field : report::kTypedCounts)
             windows.entry()
                 .findChild<QLineEdit*>(design::editName(design::slotField(slot, field)))
                 ->setText(QString::number(kCounts[static_cast<std::size_t>(field)]));

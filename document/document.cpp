@@ -40,9 +40,19 @@ std::vector<const Row*> tableRows(const Report& report)
 
 QString measuresTitle() { return QStringLiteral("Дополнительные показатели"); }
 
-std::array<QString, 3> measuresHeadings()
+// The measures table's headings after the class, and a row's cells: the two
+// measures, the counts shown, the check.
+QStringList measuresHeadings(const Report& report)
 {
-    return {QStringLiteral("Средний балл"), QStringLiteral("СОУ (%)"), QStringLiteral("Проверка")};
+    QStringList headings {QStringLiteral("Средний балл"), QStringLiteral("СОУ (%)")};
+    for (const report::Count count : report.countColumns)
+        headings << QString::fromUtf8(report::describe(count).fileHeading);
+    return headings << QStringLiteral("Проверка");
+}
+
+QStringList measuresCells(const Row& row)
+{
+    return QStringList {row.measures[0], row.measures[1]} + row.counts << row.measures[2];
 }
 
 // The formulas, the rounding and what a dash means; subscripts in HTML only.
@@ -57,12 +67,13 @@ QString measuresFootnote(const Report& report, bool html)
         pupils += QStringLiteral(", для «%1» — всех классов вместе")
                       .arg(html ? escaped(report.overall->name) : oneLine(report.overall->name));
     const QString na = QStringLiteral("н/а");
-    return QStringLiteral("Средний балл = (5·%1 + 4·%2 + 3·%3 + 2·%4) / N, до сотых. СОУ (степень "
-                          "обученности учащихся) = (100·%1 + 64·%2 + 36·%3 + 16·%4 + 7·%5) / N, в "
-                          "целых процентах. %1, %2, %3 — учащиеся на 5, 4 и 3; %4 — неуспевающие, "
-                          "они считаются с оценкой 2; неаттестованных отчёт не учитывает (%5 = 0); "
-                          "%6. Округление до ближайшего, ровно половина — от нуля (вверх). «—»: "
-                          "показатель не рассчитан, причина — в столбце «Проверка».")
+    return QStringLiteral("Средний балл = (5·%1 + 4·%2 + 3·%3 + 2·%4) / (N − %5), до сотых. СОУ "
+                          "(степень обученности учащихся) = (100·%1 + 64·%2 + 36·%3 + 16·%4 + "
+                          "7·%5) / N, в целых процентах. %1, %2, %3 — учащиеся на 5, 4 и 3; %5 — "
+                          "не аттестованные, они входят в неуспевающих; %4 — остальные "
+                          "неуспевающие, они считаются с оценкой 2; освобождённые не входят ни в "
+                          "один показатель; %6. Округление до ближайшего, ровно половина — от нуля "
+                          "(вверх). «—»: показатель не рассчитан, причина — в столбце «Проверка».")
         .arg(n(QStringLiteral("5")), n(QStringLiteral("4")), n(QStringLiteral("3")),
              n(QStringLiteral("2")), n(na), pupils);
 }
@@ -76,10 +87,11 @@ QString leftOut()
 }
 
 // The measures table below the main one, its first three columns as wide as
-// the main table's, the check column taking the rest; then the footnote.
+// the main table's and each count's as a figure's, the check column taking
+// the rest; then the footnote.
 QString measuresHtml(const Report& report)
 {
-    const auto headings = measuresHeadings();
+    const QStringList headings = measuresHeadings(report);
     // Right after a table with empty cells Qt drops the next paragraph's top
     // margin; a tiny paragraph of its own first keeps the gap the same in
     // every report.
@@ -92,22 +104,23 @@ QString measuresHtml(const Report& report)
     const int second = report::describe(report::kFigures[1]).widthBasisPoints;
     out += tableStart();
     out += QStringLiteral("<thead><tr bgcolor=\"#e8e8e8\" style=\"font-size:8.5pt;\">"
-                          "<th align=\"left\" valign=\"middle\" width=\"%5\">%1</th>"
-                          "<th align=\"center\" valign=\"middle\" width=\"%6\">%2</th>"
-                          "<th align=\"center\" valign=\"middle\" width=\"%7\">%3</th>"
-                          "<th align=\"left\" valign=\"middle\">%4</th></tr></thead>\n<tbody>\n")
-               .arg(escaped(nameHeading()), escaped(headings[0]), escaped(headings[1]),
-                    escaped(headings[2]), width(report::kNameWidthBasisPoints), width(first),
-                    width(second));
+                          "<th align=\"left\" valign=\"middle\" width=\"%2\">%1</th>")
+               .arg(escaped(nameHeading()), width(report::kNameWidthBasisPoints));
+    for (qsizetype i = 0; i + 1 < headings.size(); ++i)
+        out += QStringLiteral("<th align=\"center\" valign=\"middle\" width=\"%2\">%1</th>")
+                   .arg(escaped(headings[i]), width(i == 0 ? first : second));
+    out += QStringLiteral("<th align=\"left\" valign=\"middle\">%1</th></tr></thead>\n<tbody>\n")
+               .arg(escaped(headings.back()));
     for (const Row* line : tableRows(report)) {
         const bool overall = report.overall && line == &*report.overall;
         const QString bold = overall ? QStringLiteral("<b>%1</b>") : QStringLiteral("%1");
+        const QStringList cells = measuresCells(*line);
         out += rowStart(overall);
         out += QStringLiteral("<td>%1</td>").arg(bold.arg(escaped(line->name)));
-        out += QStringLiteral("<td align=\"right\">%1</td><td align=\"right\">%2</td>")
-                   .arg(bold.arg(escaped(line->measures[0])), bold.arg(escaped(line->measures[1])));
+        for (qsizetype i = 0; i + 1 < cells.size(); ++i)
+            out += QStringLiteral("<td align=\"right\">%1</td>").arg(bold.arg(escaped(cells[i])));
         out += QStringLiteral("<td style=\"font-size:9pt;\">%1</td></tr>\n")
-                   .arg(escaped(line->measures[2]));
+                   .arg(escaped(cells.back()));
     }
     out += QStringLiteral("</tbody></table>\n");
     out += QStringLiteral("<p style=\"font-size:8pt; margin-top:6px;\">%1</p>\n")
@@ -149,9 +162,9 @@ QString tabSeparated(const Report& report)
         return text;
 
     text += u'\n' + measuresTitle() + u'\n';
-    text += tsvLine(nameHeading(), measuresHeadings());
+    text += tsvLine(nameHeading(), measuresHeadings(report));
     for (const Row* row : tableRows(report))
-        text += tsvLine(row->name, row->measures);
+        text += tsvLine(row->name, measuresCells(*row));
     text += u'\n' + measuresFootnote(report, false) + u'\n';
     return text;
 }

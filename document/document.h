@@ -24,6 +24,8 @@ struct Row {
     std::array<QString, kFigureCount> figures;  // by report::Figure
     // The measures table's cells: the average grade, СОУ, and the check.
     std::array<QString, 3> measures;
+    // Its cells of Report::countColumns, as the measures table shows them.
+    QStringList counts;
 };
 
 // A report as a document: what copy, print and PDF show. Made from the
@@ -37,6 +39,10 @@ struct Report {
     QString stopped;
     std::vector<Row> classes;  // the shown class blocks in slot order
     std::optional<Row> overall;
+    // The counts the measures table shows after СОУ: each count a class slot
+    // has no field for (the pupils not graded, those exempt) that a class
+    // shown has.
+    std::vector<report::Count> countColumns;
     ChartData chart;
 
     // Nothing has been computed yet: there is no document to make.
@@ -54,7 +60,8 @@ QString title(const Report& report);
 QString dateText(const QDate& date);
 
 // Header lines, one heading row, one row per class, the overall row; then the
-// measures table with its own headings and its footnote. Cells separated by
+// measures table (the average grade, СОУ, the count columns, the check) with
+// its own headings and its footnote. Cells separated by
 // tabs. Tabs and line breaks in user text become spaces, since tab-separated
 // text has no way to quote them.
 QString tabSeparated(const Report& report);

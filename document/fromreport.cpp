@@ -37,11 +37,48 @@ std::optional<qreal> chartNumber(const report::WrittenBlock& written, report::Fi
 Row row(const QString& name, const report::BlockTexts& shown, const report::WrittenBlock& written,
         bool finished, const report::MeasureRow& measures)
 {
-    Row row {name, {}, measureCells(measures)};
+    Row row {name, {}, measureCells(measures), {}};
     for (const report::Figure figure : report::kFigures)
         row.figures[static_cast<std::size_t>(figure)] =
             figureText(shown, written, figure, finished);
     return row;
+}
+
+// The counts of the measures table: each a slot has no field for that some
+// class shown has, as the report kept its texts.
+std::vector<report::Count> countColumns(const report::Report& report, int shownClasses)
+{
+    std::vector<report::Count> columns;
+    for (const report::CountDescription& d : report::kCountTable) {
+        if (d.typed)
+            continue;
+        for (int slot = 1; slot <= shownClasses; ++slot) {
+            const auto& kept = report.classes[static_cast<std::size_t>(slot - 1)].counts;
+            if (kept && !report::countsNothing((*kept)[d.count])) {
+                columns.push_back(d.count);
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+// A class's count as typed, an empty text as what it means; nothing for a
+// class the report did not finish.
+QString countText(const std::optional<report::CountTexts>& kept, report::Count count)
+{
+    if (!kept)
+        return {};
+    const std::string& typed = (*kept)[count];
+    const auto absent = report::describe(count).absentMeans;
+    return typed.empty() && absent ? QString::number(*absent) : text(typed);
+}
+
+// The classes' counts together, where the report pooled them.
+QString pooledText(const report::MeasureRow& measures, report::Count count)
+{
+    return measures.counts ? QString::number((*measures.counts)[count])
+                           : QString::fromUtf8(report::kNoMeasure);
 }
 
 }  // namespace
@@ -58,6 +95,8 @@ Report makeDocument(const report::ShownReport& shown, const QDate& date)
     const bool finished = report.finished();
     document.stopped = text(report::stopDescription(report));
 
+    document.countColumns = countColumns(report, shown.shownClasses());
+
     ChartData& chart = document.chart;
     chart.successName = columnHeading(report::Figure::Success);
     chart.qualityName = columnHeading(report::Figure::Quality);
@@ -69,6 +108,8 @@ Report makeDocument(const report::ShownReport& shown, const QDate& date)
             : finished                      ? text(shown.block(slot).name)
                                             : text(c.name.value_or(std::string()));
         document.classes.push_back(row(name, shown.block(slot), c.written, finished, c.measures));
+        for (const report::Count count : document.countColumns)
+            document.classes.back().counts << countText(c.counts, count);
         const auto success = chartNumber(c.written, report::Figure::Success);
         const auto quality = chartNumber(c.written, report::Figure::Quality);
         if (success && quality) {
@@ -81,6 +122,8 @@ Report makeDocument(const report::ShownReport& shown, const QDate& date)
         const QString name = QStringLiteral("Общее");
         document.overall =
             row(name, shown.overall(), *report.overall, finished, report.overallMeasures);
+        for (const report::Count count : document.countColumns)
+            document.overall->counts << pooledText(report.overallMeasures, count);
         chart.overallName = name;
         chart.overallSuccess = chartNumber(*report.overall, report::Figure::Success);
         chart.overallQuality = chartNumber(*report.overall, report::Figure::Quality);

@@ -19,8 +19,23 @@ const QStringList& classNames()
 bool unused(const ClassEntry& entry)
 {
     return entry.classIndex < 0 &&
-        std::all_of(entry.fields.begin(), entry.fields.end(),
+        std::all_of(entry.counts.begin(), entry.counts.end(),
                     [](const QString& text) { return text.isEmpty(); });
+}
+
+report::Entries reportEntries(const Entries& entries, const QStringList& names)
+{
+    report::Entries out {entries.subject.value_or(QString()).toStdString(),
+                         entries.teacher.value_or(QString()).toStdString(),
+                         {}};
+    for (const ClassEntry& c : entries.classes) {
+        report::ClassEntry& entry = out.classes.emplace_back();
+        if (c.classIndex >= 0 && c.classIndex < names.size())
+            entry.name = names[c.classIndex].toStdString();
+        for (const report::Count count : report::kCounts)
+            entry.counts[count] = c.counts[count].toStdString();
+    }
+    return out;
 }
 
 }  // namespace entries

@@ -3,23 +3,17 @@
 // The teacher's entries as data, apart from any window: what the entries
 // file keeps and what a pasted table brings in.
 
+#include "report/counttable.h"
 #include "report/errors.h"
+#include "report/report.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <optional>
 
 namespace entries {
-
-inline constexpr int kMaxClasses = 14;
-
-// A slot's five fields, in the order of their captions and of the table's
-// columns after the class.
-enum Field { Pupils, Graded5, Graded4, Graded3, Failing };
-inline constexpr int kFieldCount = 5;
 
 // A line edit keeps no more than this many characters (QLineEdit's default
 // maximum length); a longer text could not be shown as it was kept.
@@ -31,14 +25,14 @@ inline constexpr qsizetype kMaxTextLength = 32767;
 const QStringList& classNames();
 
 struct ClassEntry {
-    int classIndex = -1;                      // into the class-name list; -1 while none is chosen
-    std::array<QString, kFieldCount> fields;  // exactly as typed, numbers or not
+    int classIndex = -1;               // into the class-name list; -1 while none is chosen
+    report::PerCount<QString> counts;  // each count's text exactly as typed, numbers or not
 
     friend bool operator==(const ClassEntry&, const ClassEntry&) = default;
 };
 
-// A slot with no class chosen and nothing in its five fields: a file leaves
-// it out, and a table's empty row is never one.
+// A slot with no class chosen and no count's text: a file leaves it out, and
+// a table's empty row is never one.
 bool unused(const ClassEntry& entry);
 
 struct Entries {
@@ -50,6 +44,11 @@ struct Entries {
 
     friend bool operator==(const Entries&, const Entries&) = default;
 };
+
+// The entries as a report is made from them: each class named from `names`
+// (none for no class chosen), each text as it is; a subject or teacher the
+// entries lack is empty.
+report::Entries reportEntries(const Entries& entries, const QStringList& names = classNames());
 
 // Entries that could not be read, pasted or saved. The message is whole
 // Russian sentences, UTF-8, for the error box: what failed, then where and

@@ -15,7 +15,18 @@ namespace entries {
 
 namespace {
 
-constexpr int kClassRowCells = 1 + kFieldCount;
+using report::Count;
+using report::CountDescription;
+using report::kCountTable;
+
+// The class, then a column for each count.
+enum Column { ClassColumn = 0 };
+constexpr int kColumns = 1 + int(report::kCountsPerClass);
+constexpr int columnOf(Count count) { return 1 + int(count); }
+constexpr Count countAt(int column) { return report::kCounts[column - 1]; }
+
+// A row without headings: the class and the counts a slot has fields for.
+constexpr int kUnheadedCells = 1 + int(report::kTypedCounts.size());
 constexpr int kLabelRowCells = 2;
 
 QString subjectLabel() { return QStringLiteral("Предмет"); }
@@ -88,9 +99,6 @@ bool number(const QString& text)
         std::all_of(trimmed.cbegin(), trimmed.cend(), [](QChar c) { return c.isDigit(); });
 }
 
-enum Column { ClassColumn = 0 };  // then 1 + Field
-constexpr int kColumns = 1 + kFieldCount;
-
 const QHash<QString, int>& headingColumns()
 {
     static const QHash<QString, int> columns = [] {
@@ -121,14 +129,26 @@ QString columnName(int column)
                                  : columnHeadings()[column - 1];
 }
 
-// Where each of the six is in a class row: by the heading row, else in the
-// order of the file this program writes.
+// Where each column is in a class row (-1: the table has none): by the heading
+// row, else in the order of the file this program writes.
 struct Columns {
-    std::array<qsizetype, kColumns> at {0, 1, 2, 3, 4, 5};
+    std::array<qsizetype, kColumns> at {};
     int headingRow = 0;  // none: by position
+    // The heading row is one this program writes: its counts are as typed.
+    bool own = false;
 
     qsizetype width() const { return *std::max_element(at.begin(), at.end()) + 1; }
+    bool has(Count count) const { return at[columnOf(count)] >= 0; }
 };
+
+Columns byPosition()
+{
+    Columns columns;
+    columns.at.fill(-1);
+    for (int column = 0; column < kUnheadedCells; ++column)
+        columns.at[column] = column;
+    return columns;
+}
 
 // The heading names a column in words somewhere; a class row could hold the
 // bare numbers "5" … "2" anywhere, but holds no class name first.
@@ -149,6 +169,7 @@ Columns readHeading(const csv::Row& row)
     columns.at.fill(-1);
     columns.headingRow = row.number;
     QStringList unknown;
+    bool ownWords = true;
     for (qsizetype i = 0; i < row.cells.size(); ++i) {
         if (!row.holds(i))
             continue;
@@ -164,13 +185,16 @@ Columns readHeading(const csv::Row& row)
                      .arg(csv::shown(cell), columnName(*column))
                      .arg(columns.at[*column] + 1));
         columns.at[*column] = i;
+        ownWords = ownWords && cell == columnName(*column);
     }
     // Classes are often written without a heading over them.
     if (columns.at[ClassColumn] < 0 && !row.holds(0) &&
         std::find(columns.at.begin(), columns.at.end(), 0) == columns.at.end())
         columns.at[ClassColumn] = 0;
     for (int column = 0; column < kColumns; ++column) {
-        if (columns.at[column] >= 0)
+        // A count a file written before it was kept lacks.
+        if (columns.at[column] >= 0 ||
+            (column != ClassColumn && report::describe(countAt(column)).absentMeans))
             continue;
         QStringList examples;
         for (const QString& word : knownHeadings()[column].mid(0, 3))
@@ -185,6 +209,15 @@ Columns readHeading(const csv::Row& row)
                                 unknown.size() > kMostNamed ? QStringLiteral(", …") : QString());
         fail(message);
     }
+    // Its own headings, each once, in the order it writes them.
+    qsizetype last = -1;
+    for (const qsizetype at : columns.at) {
+        if (at < 0)
+            continue;
+        ownWords = ownWords && at > last;
+        last = at;
+    }
+    columns.own = ownWords && unknown.isEmpty() && row.holds(columns.at[ClassColumn]);
     return columns;
 }
 
@@ -210,12 +243,52 @@ QString listed(const QStringList& names)
     return QStringLiteral("В списке: %1.").arg(names.join(QStringLiteral(", ")));
 }
 
+// A whole number as a teacher's table holds one: digits alone.
+std::optional<std::uint64_t> plainCount(const QString& text)
+{
+    // Up to 15 digits: sums of them stay far inside 64 bits.
+    if (!number(text) || text.trimmed().size() > 15)
+        return std::nullopt;
+    bool ascii = false;  // digits of another script are no count here
+    const std::uint64_t count = text.trimmed().toULongLong(&ascii);
+    return ascii ? std::optional(count) : std::nullopt;
+}
+
+// A teacher's table may count the pupils not graded among the failing, as
+// this program does, or beside them; where it has a column for each, its
+// counts tell which. Graded and failing pupils that add up to the pupils
+// already hold them; when they add up only with them, they are added to the
+// failing. Anything else stays as written, for the counts check to mark.
+void countPartsIn(ClassEntry& entry, const Columns& columns)
+{
+    const auto plain = [&entry](Count count) { return plainCount(entry.counts[count]); };
+    for (const CountDescription& part : kCountTable) {
+        if (!part.within || report::describe(*part.within).within != Count::Pupils ||
+            !columns.has(part.count) || !columns.has(*part.within))
+            continue;
+        const auto pupils = plain(Count::Pupils);
+        const auto among = plain(part.count);
+        const auto whole = plain(*part.within);
+        std::uint64_t shares = 0;
+        bool counted = pupils && among && whole;
+        for (const CountDescription& share : kCountTable) {
+            if (share.within != Count::Pupils)
+                continue;
+            const auto n = plain(share.count);
+            counted = counted && n;
+            shares += n.value_or(0);
+        }
+        if (counted && shares != *pupils && shares + *among == *pupils)
+            entry.counts[*part.within] = QString::number(*whole + *among);
+    }
+}
+
 // The class row under the columns; nothing when it holds nothing in them.
 std::optional<ClassEntry> classRow(const csv::Row& row, const Columns& columns,
                                    const QStringList& names, const QStringList& keys)
 {
     if (columns.headingRow == 0)
-        checkWidth(row, kClassRowCells, QStringLiteral("класс и пять полей"));
+        checkWidth(row, kUnheadedCells, QStringLiteral("класс и пять полей"));
     else if (row.cells.size() < columns.width())
         fail(rowAt(row.number) +
              QStringLiteral("не хватает ячеек: есть %1 из %2 (по заголовку в строке %3).")
@@ -223,7 +296,7 @@ std::optional<ClassEntry> classRow(const csv::Row& row, const Columns& columns,
                  .arg(columns.width())
                  .arg(columns.headingRow));
     if (std::none_of(columns.at.begin(), columns.at.end(),
-                     [&row](qsizetype at) { return row.holds(at); }))
+                     [&row](qsizetype at) { return at >= 0 && row.holds(at); }))
         return std::nullopt;
 
     ClassEntry entry;
@@ -235,11 +308,15 @@ std::optional<ClassEntry> classRow(const csv::Row& row, const Columns& columns,
                  QStringLiteral("класса «%1» нет в списке. ").arg(csv::shown(name)) +
                  listed(names));
     }
-    for (int f = 0; f < kFieldCount; ++f)
-        entry.fields[f] = row.cells[columns.at[1 + f]];
+    for (const Count count : report::kCounts) {
+        if (columns.has(count))
+            entry.counts[count] = row.cells[columns.at[columnOf(count)]];
+    }
     // A class cell of a guarded blank names no class: the row gives nothing.
     if (unused(entry))
         return std::nullopt;
+    if (!columns.own)
+        countPartsIn(entry, columns);
     return entry;
 }
 
@@ -288,14 +365,14 @@ Entries parse(const RowSource& next, const QStringList& names)
             }
             if (isTitle(row, keys))
                 continue;
-            columns = Columns {};
+            columns = byPosition();
         }
         const std::optional<ClassEntry> entry = classRow(row, *columns, names, keys);
         if (!entry)
             continue;
-        if (entries.classes.size() == kMaxClasses)
+        if (entries.classes.size() == report::kMaxClasses)
             fail(rowAt(row.number) +
-                 QStringLiteral("в таблице больше %1 классов.").arg(kMaxClasses));
+                 QStringLiteral("в таблице больше %1 классов.").arg(report::kMaxClasses));
         entries.classes.append(*entry);
     }
     if (!anything)
@@ -357,35 +434,29 @@ void refuseOversizedPaste(qsizetype bytes, const QString& lead)
 
 const QStringList& columnHeadings()
 {
-    static const QStringList headings {
-        QStringLiteral("Количество человек в классе"),
-        QStringLiteral("Учащихся на 5"),
-        QStringLiteral("Учащихся на 4"),
-        QStringLiteral("Учащихся на 3"),
-        QStringLiteral("Неуспевающих"),
-    };
+    static const QStringList headings = [] {
+        QStringList list;
+        for (const CountDescription& d : kCountTable)
+            list << QString::fromUtf8(d.fileHeading);
+        return list;
+    }();
     return headings;
 }
 
 const QList<QStringList>& knownHeadings()
 {
-    // Each grade by its number, "на" its number, its name; "2" is failing.
-    static const QList<QStringList> words {
-        {QStringLiteral("Класс"), QStringLiteral("Классы")},
-        {QStringLiteral("Количество человек в классе"), QStringLiteral("Всего"),
-         QStringLiteral("Учащихся"), QStringLiteral("Всего учащихся"), QStringLiteral("Кол-во"),
-         QStringLiteral("Количество"), QStringLiteral("Количество учащихся"),
-         QStringLiteral("Кол-во учащихся"), QStringLiteral("Число учащихся")},
-        {QStringLiteral("Учащихся на 5"), QStringLiteral("5"), QStringLiteral("На 5"),
-         QStringLiteral("Отлично"), QStringLiteral("Отл")},
-        {QStringLiteral("Учащихся на 4"), QStringLiteral("4"), QStringLiteral("На 4"),
-         QStringLiteral("Хорошо"), QStringLiteral("Хор")},
-        {QStringLiteral("Учащихся на 3"), QStringLiteral("3"), QStringLiteral("На 3"),
-         QStringLiteral("Удовлетворительно"), QStringLiteral("Удовл")},
-        {QStringLiteral("Неуспевающих"), QStringLiteral("2"), QStringLiteral("Н/у"),
-         QStringLiteral("На 2"), QStringLiteral("Учащихся на 2"), QStringLiteral("Неуспевающие"),
-         QStringLiteral("Неудовлетворительно"), QStringLiteral("Неуд")},
-    };
+    static const QList<QStringList> words = [] {
+        QList<QStringList> list {{QStringLiteral("Класс"), QStringLiteral("Классы")}};
+        for (const CountDescription& d : kCountTable) {
+            QStringList count {QString::fromUtf8(d.fileHeading)};
+            for (const char* heading : d.otherHeadings) {
+                if (heading)
+                    count << QString::fromUtf8(heading);
+            }
+            list << count;
+        }
+        return list;
+    }();
     return words;
 }
 
@@ -426,7 +497,7 @@ void checkSomethingToSave(const Entries& entries)
 
 QByteArray writeTable(const Entries& entries, const QStringList& names)
 {
-    if (entries.classes.size() > kMaxClasses)
+    if (entries.classes.size() > report::kMaxClasses)
         throw std::invalid_argument("entries: more than 14 classes");
     for (const auto& [text, label] : {std::pair(&entries.subject, subjectLabel()),
                                       std::pair(&entries.teacher, teacherLabel())}) {
@@ -437,16 +508,30 @@ QByteArray writeTable(const Entries& entries, const QStringList& names)
         const ClassEntry& entry = entries.classes[i];
         if (entry.classIndex < -1 || entry.classIndex >= names.size())
             throw std::invalid_argument("entries: class index outside the list");
-        for (int f = 0; f < kFieldCount; ++f)
-            checkSavable(
-                entry.fields[f],
-                QStringLiteral("Класс %1: %2").arg(i + 1).arg(lowerFirst(columnHeadings()[f])));
+        for (const Count count : report::kCounts)
+            checkSavable(entry.counts[count],
+                         QStringLiteral("Класс %1: %2")
+                             .arg(i + 1)
+                             .arg(lowerFirst(columnHeadings()[columnOf(count) - 1])));
     }
     checkSomethingToSave(entries);
 
+    // A count the slots have no field for has a column only where some class
+    // has one: a file with none is the file written before it was kept.
+    QList<Count> written;
+    for (const CountDescription& d : kCountTable) {
+        if (d.typed ||
+            std::any_of(entries.classes.begin(), entries.classes.end(),
+                        [&d](const ClassEntry& entry) {
+                            return !report::countsNothing(entry.counts[d.count].toStdString());
+                        }))
+            written << d.count;
+    }
+    const qsizetype width = 1 + written.size();
+
     QString text;
-    const auto writeRow = [&text](QStringList cells) {
-        while (cells.size() < kClassRowCells)
+    const auto writeRow = [&text, width](QStringList cells) {
+        while (cells.size() < width)
             cells << QString();
         for (qsizetype i = 0; i < cells.size(); ++i) {
             if (i > 0)
@@ -459,14 +544,17 @@ QByteArray writeTable(const Entries& entries, const QStringList& names)
         writeRow({subjectLabel(), *entries.subject});
     if (entries.teacher)
         writeRow({teacherLabel(), *entries.teacher});
-    writeRow(QStringList {knownHeadings()[ClassColumn].front()} + columnHeadings());
+    QStringList heading {columnName(ClassColumn)};
+    for (const Count count : written)
+        heading << columnName(columnOf(count));
+    writeRow(heading);
     // An unused slot has no row: an empty row would read as nothing at all.
     for (const ClassEntry& entry : entries.classes) {
         if (unused(entry))
             continue;
         QStringList cells {entry.classIndex < 0 ? QString() : names[entry.classIndex]};
-        for (const QString& field : entry.fields)
-            cells << field;
+        for (const Count count : written)
+            cells << entry.counts[count];
         writeRow(cells);
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();

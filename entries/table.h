@@ -17,12 +17,12 @@ namespace entries {
 // The largest table text a paste may bring in.
 inline constexpr qsizetype kMaxPasteBytes = 64 * 1024;
 
-// The column headings of the table, after "Класс": the captions of a slot's
-// five fields.
+// The column headings of the table, after "Класс": each count's heading
+// (report::kCountTable), in the order of report::kCounts.
 const QStringList& columnHeadings();
 
 // The headings by which a table's columns are found, in the words teachers
-// use: [0] the class column, [1 + Field] each count, this program's own
+// use: [0] the class column, [1 + count] each count, this program's own
 // heading first. Matched with case, blanks, quotes of any kind, "ё" and a
 // closing ":" or "." ignored ("На «5»" is "на 5").
 const QList<QStringList>& knownHeadings();
@@ -63,10 +63,19 @@ void checkSomethingToSave(const Entries& entries);
 // graded 5 too, but a class row is full of numbers). It decides the columns:
 // each is found by its heading, in any order; columns of other headings
 // («№», «Примечание») are passed over, and so is a class row that holds
-// nothing under the six headings. Two cells naming one column, or a column
+// nothing under the headings. Two cells naming one column, or a column
 // missing, refuse the table; the class column may go without a heading when
-// it is the first. Without a heading row, a class row is the class, pupils,
-// graded 5, 4, 3 and failing, in that order, and nothing after them.
+// it is the first, and a count that a file may lack (the pupils not graded,
+// those exempt) without a column, its texts then empty. Without a heading
+// row, a class row is the class, pupils, graded 5, 4, 3 and failing, in that
+// order, and nothing after them.
+//
+// A teacher's table (a heading row other than the one writeTable writes)
+// may count the pupils not graded among the failing or beside them: where it
+// has a column for each and the pupils, the grades, the failing and the not
+// graded are whole numbers in digits, graded and failing pupils that add up
+// to the pupils already hold them, and where they add up only with them the
+// failing text becomes their sum. Anything else is read as written.
 //
 // A class is found in the list by its name as teachers write it: "5а",
 // "5 А", "5 «А»", "5-А класс", "5a" with a Latin "a" all name "5а класс"

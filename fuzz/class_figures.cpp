@@ -86,8 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::check(false, "the graded-3 value was written");
         return kCount;
     };
-    const auto field = [&t](report::Field which) {
-        fuzz::check(which != report::Field::Graded3, "T4 was read");
+    const auto field = [&t](report::Count which) {
+        fuzz::check(which != report::Count::Graded3, "T4 was read");
         return t[static_cast<int>(which)];
     };
     const auto write = [&](report::Figure figure, const report::FigureValue& value) {

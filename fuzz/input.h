@@ -74,8 +74,10 @@ inline std::string takeLine(std::string_view& rest)
     return line;
 }
 
-// A class's five texts, T1 to T5, one per line; lines missing are empty.
-inline void takeClassTexts(std::string_view& rest, std::string (&texts)[5])
+// A class's texts, one per line (T1 to T5 for the five typed counts);
+// lines missing are empty.
+template <std::size_t N>
+inline void takeClassTexts(std::string_view& rest, std::string (&texts)[N])
 {
     for (auto& text : texts)
         text = takeLine(rest);

@@ -22,8 +22,8 @@
 #include <utility>
 #include <vector>
 
+using report::Count;
 using report::Extended;
-using report::Field;
 using report::Figure;
 
 namespace {
@@ -47,10 +47,10 @@ const char* const kKindNames[] = {"conversion", "division by zero", "invalid ope
 struct Judged {
     Kind kind;
     std::string message;
-    std::optional<Field> field;
+    std::optional<Count> field;
 };
 
-Judged arithmeticError(Kind kind, std::optional<Field> field = std::nullopt)
+Judged arithmeticError(Kind kind, std::optional<Count> field = std::nullopt)
 {
     switch (kind) {
     case Kind::DivisionByZero:
@@ -66,7 +66,7 @@ Judged arithmeticError(Kind kind, std::optional<Field> field = std::nullopt)
 }
 
 Extended read(const std::string& text, const report::NumberFormat& format,
-              std::optional<Field> field)
+              std::optional<Count> field)
 {
     const auto value = fuzz::readNumber(text, format);
     if (!value)
@@ -90,7 +90,7 @@ Extended byPupils(Extended x, Extended pupils)
 {
     if (pupils == 0)
         throw arithmeticError(x == 0 ? Kind::InvalidOperation : Kind::DivisionByZero,
-                              Field::Pupils);
+                              Count::Pupils);
     return finite(x / pupils);
 }
 
@@ -118,12 +118,12 @@ ClassJudgement judgeClass(const report::CountTexts& t, const report::NumberForma
 {
     ClassJudgement j;
     try {
-        const Extended pupils = read(t.pupils, format, Field::Pupils);
-        const Extended failing = read(t.failing, format, Field::Failing);
+        const Extended pupils = read(t[Count::Pupils], format, Count::Pupils);
+        const Extended failing = read(t[Count::Failing], format, Count::Failing);
         j.success = rounded(finite(byPupils(finite(pupils - failing), pupils) * 100));
         j.writes = 3;  // and the failing copied
-        const Extended graded5 = read(t.graded5, format, Field::Graded5);
-        const Extended graded4 = read(t.graded4, format, Field::Graded4);
+        const Extended graded5 = read(t[Count::Graded5], format, Count::Graded5);
+        const Extended graded4 = read(t[Count::Graded4], format, Count::Graded4);
         j.graded4And5 = finite(graded5 + graded4);
         j.quality = rounded(byPupils(finite(j.graded4And5 * 100), pupils));
         j.writes = kOwnWriteCount;
@@ -223,11 +223,12 @@ void checkClass(const report::ClassReport& c, const report::ClassEntry& entry,
 
     const report::WrittenBlock& w = c.written;
     if (w.wrote(Figure::Count))
-        checkFigure(w[Figure::Count], entry.counts.pupils, what + ": the count");
+        checkFigure(w[Figure::Count], entry.counts[report::Count::Pupils], what + ": the count");
     if (w.wrote(Figure::Failing))
-        checkFigure(w[Figure::Failing], entry.counts.failing, what + ": the failing");
+        checkFigure(w[Figure::Failing], entry.counts[report::Count::Failing],
+                    what + ": the failing");
     if (w.wrote(Figure::Graded3))
-        checkFigure(w[Figure::Graded3], entry.counts.graded3, what + ": graded 3");
+        checkFigure(w[Figure::Graded3], entry.counts[report::Count::Graded3], what + ": graded 3");
     if (w.wrote(Figure::Success))
         checkFigure(w[Figure::Success], judged.success, format, what + ": the success rate");
     if (w.wrote(Figure::Quality))

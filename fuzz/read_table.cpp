@@ -1,13 +1,16 @@
 // Any bytes as an entries file, a pasted table and a pasted block of cells:
-// each reader gives entries it could save and read back unchanged, or its
-// own error with a message of the expected form; nothing else escapes. The
-// classes a file gives read the same again from a teacher's table of them,
-// its columns in another order under other headings, with a column the
-// program does not keep and empty rows between.
+// each reader gives entries it could save and read back unchanged (but for a
+// column of zeros of a count the slots have no field for, which is not
+// written), or its own error with a message of the expected form; nothing
+// else escapes. The classes a file gives read the same again from a
+// teacher's table of them, its columns in another order under other
+// headings, with a column the program does not keep and empty rows between,
+// the pupils not graded added to the failing where only that adds up.
 
 #include "entries/csv.h"
 #include "entries/table.h"
 #include "input.h"
+#include "report/counts.h"
 
 #include <QByteArrayView>
 #include <QHash>
@@ -34,31 +37,34 @@ bool startsWithOneOf(const QString& message, std::initializer_list<const char16_
 
 void checkClasses(const QList<entries::ClassEntry>& classes)
 {
-    fuzz::check(!classes.isEmpty() && classes.size() <= entries::kMaxClasses,
+    fuzz::check(!classes.isEmpty() && classes.size() <= report::kMaxClasses,
                 "a table of " + std::to_string(classes.size()) + " classes was read");
     for (const entries::ClassEntry& entry : classes) {
         fuzz::check(entry.classIndex >= -1 && entry.classIndex < entries::classNames().size(),
                     "class index " + std::to_string(entry.classIndex));
-        for (const QString& field : entry.fields)
+        for (const QString& field : entry.counts)
             fuzz::check(field.size() <= entries::kMaxTextLength, "a field longer than a line edit");
     }
 }
 
-// The classes as a teacher's table: the six columns in an order drawn from
-// the input, each under a heading of its own drawn from the words known for
-// it (in capitals, or its last word in quotes), a column of notes among them,
-// an empty row after each class.
+constexpr int kCountColumns = int(report::kCountsPerClass);
+constexpr int kNotes = 1 + kCountColumns;  // after the class and the counts
+
+// The classes as a teacher's table: the class, every count and a column of
+// notes in an order drawn from the input, each under a heading of its own
+// drawn from the words known for it (in capitals, or its last word in
+// quotes), an empty row after each class.
 QByteArray teachersTable(const QList<entries::ClassEntry>& classes, QByteArrayView bytes)
 {
     std::minstd_rand draw(qHash(bytes));
-    std::array<int, 7> order;  // 6 is the notes
+    std::array<int, kNotes + 1> order;
     std::iota(order.begin(), order.end(), 0);
     std::shuffle(order.begin(), order.end(), draw);
     const QChar separator = QStringView(u";,\t")[int(draw() % 3)];
 
     QStringList heading;
     for (const int column : order) {
-        if (column == 6) {
+        if (column == kNotes) {
             heading << QStringLiteral("Примечание");
             continue;
         }
@@ -85,21 +91,72 @@ QByteArray teachersTable(const QList<entries::ClassEntry>& classes, QByteArrayVi
         return written.join(separator) + QStringLiteral("\r\n");
     };
     QString text = row(heading);
-    const QString empty = QString(separator).repeated(6) + QStringLiteral("\r\n");
+    const QString empty = QString(separator).repeated(kNotes) + QStringLiteral("\r\n");
     for (const entries::ClassEntry& entry : classes) {
         QStringList cells;
         for (const int column : order) {
-            if (column == 6)
+            if (column == kNotes)
                 cells << QStringLiteral("x");
             else if (column == 0)
                 cells << (entry.classIndex < 0 ? QString()
                                                : entries::classNames()[entry.classIndex]);
             else
-                cells << entry.fields[column - 1];
+                cells << entry.counts[report::kCounts[column - 1]];
         }
         text += row(cells) + empty;
     }
     return text.toUtf8();
+}
+
+// A count in ASCII digits alone, up to 15 of them.
+std::optional<std::uint64_t> inDigits(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 15)
+        return std::nullopt;
+    std::uint64_t n = 0;
+    for (const QChar c : t) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        n = 10 * n + (c.unicode() - u'0');
+    }
+    return n;
+}
+
+// The classes as a teacher's table of them reads: where pupils, grades,
+// failing and not graded are in digits and add up only with the not graded
+// beside the failing, the failing become their sum.
+QList<entries::ClassEntry> readAsTeachersTable(QList<entries::ClassEntry> classes)
+{
+    using report::Count;
+    for (entries::ClassEntry& entry : classes) {
+        const auto n = [&entry](Count count) { return inDigits(entry.counts[count]); };
+        const auto pupils = n(Count::Pupils), g5 = n(Count::Graded5), g4 = n(Count::Graded4),
+                   g3 = n(Count::Graded3), failing = n(Count::Failing),
+                   notGraded = n(Count::NotGraded);
+        if (!(pupils && g5 && g4 && g3 && failing && notGraded))
+            continue;
+        const std::uint64_t graded = *g5 + *g4 + *g3 + *failing;
+        if (graded != *pupils && graded + *notGraded == *pupils)
+            entry.counts[Count::Failing] = QString::number(*failing + *notGraded);
+    }
+    return classes;
+}
+
+// The entries as their file reads back: a count the slots have no field for
+// and no class has a column of its own only where some class has one.
+entries::Entries asWritten(entries::Entries e)
+{
+    for (const report::CountDescription& d : report::kCountTable) {
+        if (d.typed)
+            continue;
+        const bool some = std::any_of(e.classes.begin(), e.classes.end(), [&d](const auto& c) {
+            return !report::countsNothing(c.counts[d.count].toStdString());
+        });
+        for (entries::ClassEntry& c : e.classes)
+            c.counts[d.count] = some ? c.counts[d.count] : QString();
+    }
+    return e;
 }
 
 void checkFile(QByteArrayView bytes)
@@ -125,11 +182,12 @@ void checkFile(QByteArrayView bytes)
     } catch (const entries::Error& e) {
         fuzz::fail("what was read cannot be written: " + e.message());
     }
-    fuzz::check(entries::readTable(written) == read, "written and read again, the entries differ");
+    fuzz::check(entries::readTable(written) == asWritten(read),
+                "written and read again, the entries differ");
 
     const QByteArray table = teachersTable(read.classes, bytes);
     try {
-        fuzz::check(entries::readTable(table).classes == read.classes,
+        fuzz::check(entries::readTable(table).classes == readAsTeachersTable(read.classes),
                     "under other headings in another order, the classes differ: " +
                         table.toStdString());
     } catch (const entries::Error& e) {

@@ -82,8 +82,7 @@ MeasureValues valuesOf(const WrittenBlock& block, const MeasureRow& measures)
     };
     const std::optional<Measures>& m = measures.values;
     return {written(block, Figure::Success), written(block, Figure::Quality),
-            measure(measures.average,
-                    m ? std::optional<std::uint64_t>(m->averageHundredths) : std::nullopt),
+            measure(measures.average, m ? m->averageHundredths : std::nullopt),
             measure(measures.degree,
                     m ? std::optional<std::uint64_t>(m->degreePercent) : std::nullopt)};
 }

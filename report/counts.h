@@ -1,44 +1,37 @@
 #pragma once
 
+#include "counttable.h"
 #include "numbers.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace report {
 
-// The five texts typed for one class, in the order of its fields.
-struct CountTexts {
-    std::string pupils;
-    std::string graded5;
-    std::string graded4;
-    std::string graded3;
-    std::string failing;
-
-    friend bool operator==(const CountTexts&, const CountTexts&) = default;
-};
+// A class's texts, one for each count, exactly as typed; those a slot has no
+// field for are empty unless a file or a table brought them.
+using CountTexts = PerCount<std::string>;
 
 // The largest count: far beyond any school, and small enough that the sums
 // and weighted sums the measures take of many classes stay exact in 64 bits.
 inline constexpr std::uint64_t kMaxCount = 1'000'000'000'000'000;  // 10^15
 
-struct Counts {
-    std::uint64_t pupils = 0;
-    std::uint64_t graded5 = 0;
-    std::uint64_t graded4 = 0;
-    std::uint64_t graded3 = 0;
-    std::uint64_t failing = 0;
-
+struct Counts : PerCount<std::uint64_t> {
+    // The counts within `whole` (kCountTable's "within") added up: for the
+    // pupils, graded 5 + graded 4 + graded 3 + failing.
+    std::uint64_t accounted(Count whole = Count::Pupils) const;
     // Every pupil is graded 5, 4 or 3, or failing.
-    std::uint64_t accounted() const { return graded5 + graded4 + graded3 + failing; }
-    bool addUp() const { return accounted() == pupils; }
+    bool addUp() const { return accounted() == (*this)[Count::Pupils]; }
+
+    friend bool operator==(const Counts&, const Counts&) = default;
 };
 
 enum class CountsStatus {
-    Read,      // all five are counts
+    Read,      // every text is a count
     NotWhole,  // a text is no number by the number rules, or negative, or fractional
-    TooLarge,  // all five are whole numbers >= 0, some beyond kMaxCount
+    TooLarge,  // all are whole numbers >= 0, some beyond kMaxCount
 };
 
 struct CountsReading {
@@ -46,23 +39,36 @@ struct CountsReading {
     Counts counts;  // when Read
 };
 
-// The five texts read by the number rules in the report's format: "25,0",
-// "2,5e1", " +25 " and "025" are all 25 under ",", and "-0" and a lone ","
-// are 0.
+// The texts read by the number rules in the report's format: "25,0", "2,5e1",
+// " +25 " and "025" are all 25 under ",", and "-0" and a lone "," are 0. An
+// empty text of a count that has a meaning when absent (kCountTable) reads
+// as that.
 CountsReading readCounts(const CountTexts& texts, const NumberFormat& format);
 
-// Graded and failing pupils that do not add up to the pupils of a class.
+// Counts that contradict one another: the counts within `whole` add up to
+// `accounted`, where the pupils must be exactly that, and any other count
+// at least that (the pupils not graded are some of the failing).
 struct Mismatch {
-    std::uint64_t accounted = 0;  // graded 5 + graded 4 + graded 3 + failing
-    std::uint64_t pupils = 0;
+    Count whole = Count::Pupils;
+    std::uint64_t accounted = 0;
+    std::uint64_t total = 0;  // the whole's own count
+
+    friend bool operator==(const Mismatch&, const Mismatch&) = default;
 };
 
-// The check made while the counts are typed: a mismatch only when all five
-// texts are counts and they do not add up. Never throws; refuses nothing.
+// The first contradiction, the pupils' first; none for counts that agree.
+std::optional<Mismatch> mismatchOf(const Counts& counts);
+
+// The check made while the counts are typed: a mismatch only when every text
+// is a count and they contradict one another. Never throws; refuses nothing.
 std::optional<Mismatch> checkCounts(const CountTexts& texts, const NumberFormat& format);
 
 // "Сумма оценок и неуспевающих (26) больше числа учащихся (25)", or "меньше";
-// UTF-8.
+// "Не аттестовано (3) больше, чем неуспевающих (2)". UTF-8.
 std::string mismatchMessage(const Mismatch& mismatch);
+
+// A text that gives a count nothing: empty, or zero written in digits ("0",
+// "00", "0,0", " -0 "). A file leaves out a column of such texts alone.
+bool countsNothing(std::string_view text);
 
 }  // namespace report

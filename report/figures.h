@@ -1,5 +1,6 @@
 #pragma once
 
+#include "counttable.h"
 #include "extended.h"
 #include "numbers.h"
 
@@ -22,23 +23,7 @@ inline constexpr Figure kFigures[] = {Figure::Count,   Figure::Graded4And5, Figu
                                       Figure::Failing, Figure::Success,     Figure::Quality};
 inline constexpr int kFigureCount = static_cast<int>(std::size(kFigures));
 
-// A class's five typed counts, in the order of their fields; one added here
-// goes into kFields too.
-enum class Field { Pupils, Graded5, Graded4, Graded3, Failing };
-inline constexpr Field kFields[] = {Field::Pupils, Field::Graded5, Field::Graded4, Field::Graded3,
-                                    Field::Failing};
-inline constexpr int kFieldCount = static_cast<int>(std::size(kFields));
-
-// Each listed once, in the order of its value: the lists index arrays.
-template <class Enum, std::size_t N>
-constexpr bool inValueOrder(const Enum (&values)[N])
-{
-    for (std::size_t i = 0; i < N; ++i)
-        if (static_cast<std::size_t>(values[i]) != i)
-            return false;
-    return true;
-}
-static_assert(inValueOrder(kFigures) && inValueOrder(kFields));
+static_assert(inValueOrder(kFigures));
 
 // Where a figure's labels stand among the results window's numbered labels
 // (the caption is numbered one below its figure): slot i's figure is
@@ -98,16 +83,6 @@ constexpr const FigureDescription& describe(Figure figure)
 
 namespace check {
 
-constexpr bool tableInFigureOrder()
-{
-    if (std::size(kFigureTable) != std::size(kFigures))
-        return false;
-    for (const Figure figure : kFigures)
-        if (describe(figure).figure != figure)
-            return false;
-    return true;
-}
-
 // The class's own writes numbered 1, 2, … with no gap or twin.
 constexpr bool classStepsInSequence()
 {
@@ -133,7 +108,8 @@ constexpr bool widthsFill()
     return total >= 10000 - kFigureCount && total <= 10000 + kFigureCount;
 }
 
-static_assert(tableInFigureOrder(), "one row of kFigureTable per figure, in the order of Figure");
+static_assert(rowsInOrder(kFigureTable, kFigures, &FigureDescription::figure),
+              "one row of kFigureTable per figure, in the order of Figure");
 static_assert(classStepsInSequence(), "a class's writes are numbered 1, 2, … once each");
 static_assert(widthsFill(), "the document's columns must fill the table's width");
 
@@ -154,10 +130,10 @@ inline constexpr auto kClassWriteOrder = [] {
     return order;
 }();
 
-// A field's text, taken afresh on every call; a figure's text, handed on
+// A count's text, taken afresh on every call; a figure's text, handed on
 // whole as soon as it is known. Keyed by name, so that no two of them can
 // change places unnoticed.
-using FieldText = std::function<std::string(Field)>;
+using CountText = std::function<std::string(Count)>;
 
 // A figure as written: its text, and the number behind it where the report
 // computed it (a rate's rounded integer, a sum); none for a copied text.
@@ -174,11 +150,11 @@ std::string rateText(std::int64_t k, const NumberFormat& format);
 // sum / classes, rounded like a class rate.
 std::int64_t meanRate(Extended sum, int classes);
 
-// A class's figure from its fields: a copy of a typed text, or computed by
-// the number rules, reading the fields in the order its rule sets (the
+// A class's figure from its typed counts: a copy of a text, or computed by
+// the number rules, reading the texts in the order its rule sets (the
 // success rate reads the pupils, the failing, the pupils again). Throws the
 // report's errors.
-FigureValue classFigure(Figure figure, const FieldText& field, const NumberFormat& format);
+FigureValue classFigure(Figure figure, const CountText& text, const NumberFormat& format);
 
 // An overall figure from the sum of the classes' figures: the sum itself, or
 // for a rate the mean over the classes, rounded like a class rate.
@@ -188,6 +164,6 @@ FigureValue overallFigure(Figure figure, Extended sum, int classes, const Number
 // handed on as soon as its text is known, so that an error leaves the
 // earlier ones written.
 using FigureValueSink = std::function<void(Figure, const FigureValue&)>;
-void classFigures(const FieldText& field, const FigureValueSink& write, const NumberFormat& format);
+void classFigures(const CountText& text, const FigureValueSink& write, const NumberFormat& format);
 
 }  // namespace report

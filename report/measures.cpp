@@ -2,6 +2,7 @@
 
 #include "numbers.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -9,8 +10,17 @@ namespace report {
 
 namespace {
 
-// The average's weighted sum in hundredths is at most 500 per pupil.
-constexpr std::uint64_t kMaxPupilsTogether = std::numeric_limits<std::uint64_t>::max() / 500;
+// The most one pupil adds to a weighted sum: the average's is in hundredths.
+constexpr std::uint64_t kMostPointsPerPupil = [] {
+    std::uint64_t most = 0;
+    for (const CountDescription& d : kCountTable) {
+        most = std::max<std::uint64_t>(most, 100 * d.averageWeight.value_or(0));
+        most = std::max<std::uint64_t>(most, d.degreeWeight.value_or(0));
+    }
+    return most;
+}();
+constexpr std::uint64_t kMaxPupilsTogether =
+    std::numeric_limits<std::uint64_t>::max() / kMostPointsPerPupil;
 static_assert(kMaxPupilsTogether >= 14 * kMaxCount);
 
 // numerator / denominator to the nearest integer, a half upwards (away from
@@ -28,55 +38,88 @@ const char* const kNotWhole = "Не все числа — целые неотр�
 const char* const kTooLarge = "Слишком большие числа";
 const char* const kNoPupils = "Нет учащихся";
 const char* const kNotFinished = "Не рассчитан";
+const char* const kNoMarks = "Нет оценок: все учащиеся не аттестованы";
 const char* const kSomeClassesMissing = "Не рассчитано: не у всех классов есть показатели";
 
 // Every count within kMaxPupilsTogether: no sum or product below can wrap.
 bool bounded(const Counts& c)
 {
-    for (const std::uint64_t n : {c.pupils, c.graded5, c.graded4, c.graded3, c.failing})
+    for (const std::uint64_t n : c)
         if (n > kMaxPupilsTogether)
             return false;
     return true;
 }
 
+// A measure as a weighted sum over the pupils in its base: each count among
+// the pupils weighs its own pupils (those in no count within it) by its
+// weight, or takes them out of the base where it has none.
+struct Quotient {
+    std::uint64_t points = 0;
+    std::uint64_t base = 0;
+};
+
+Quotient weighed(const Counts& c, std::optional<unsigned> CountDescription::*weight)
+{
+    Quotient q {0, c[Count::Pupils]};
+    for (const CountDescription& d : kCountTable) {
+        if (!amongPupils(d.count))
+            continue;
+        const std::uint64_t own = c[d.count] - c.accounted(d.count);
+        if (const auto w = d.*weight)
+            q.points += *w * own;
+        else
+            q.base -= own;
+    }
+    return q;
+}
+
+// The row of counts that read and agree.
 MeasureRow rowFor(const Counts& counts, const NumberFormat& format)
 {
-    if (counts.pupils == 0)
-        return noMeasures(kNoPupils);
-    const auto m = measures(counts);
-    if (!m)
-        return noMeasures(kTooLarge);
-    return {hundredthsText(m->averageHundredths, format), std::to_string(m->degreePercent), {}, m};
+    MeasureRow row = noMeasures(kNoPupils);
+    row.counts = counts;
+    if (counts[Count::Pupils] == 0)
+        return row;
+    row.values = measures(counts);
+    if (!row.values) {
+        row.check = kTooLarge;
+        return row;
+    }
+    row.degree = std::to_string(row.values->degreePercent);
+    if (const auto average = row.values->averageHundredths) {
+        row.average = hundredthsText(*average, format);
+        row.check.clear();
+    } else {
+        row.check = kNoMarks;
+    }
+    return row;
 }
 
 }  // namespace
 
 std::optional<Measures> measures(const Counts& c)
 {
-    if (!bounded(c) || !c.addUp() || c.pupils == 0)
+    if (!bounded(c) || mismatchOf(c) || c[Count::Pupils] == 0)
         return std::nullopt;
-    const std::uint64_t gradePoints = 5 * c.graded5 + 4 * c.graded4 + 3 * c.graded3 + 2 * c.failing;
-    const std::uint64_t degreePoints =
-        100 * c.graded5 + 64 * c.graded4 + 36 * c.graded3 + 16 * c.failing;
-    return Measures {roundedQuotient(100 * gradePoints, c.pupils),
-                     roundedQuotient(degreePoints, c.pupils)};
+    const Quotient average = weighed(c, &CountDescription::averageWeight);
+    const Quotient degree = weighed(c, &CountDescription::degreeWeight);
+    Measures m;
+    if (average.base > 0)
+        m.averageHundredths = roundedQuotient(100 * average.points, average.base);
+    m.degreePercent = roundedQuotient(degree.points, degree.base);
+    return m;
 }
 
 std::optional<Counts> pooled(const std::vector<Counts>& classes)
 {
     Counts total;
-    // Checked before adding, so nothing wraps however many classes.
-    const auto add = [](std::uint64_t& sum, std::uint64_t n) {
-        if (n > kMaxPupilsTogether - sum)
-            return false;
-        sum += n;
-        return true;
-    };
     for (const Counts& c : classes) {
-        if (!(add(total.pupils, c.pupils) && add(total.graded5, c.graded5) &&
-              add(total.graded4, c.graded4) && add(total.graded3, c.graded3) &&
-              add(total.failing, c.failing)))
-            return std::nullopt;
+        for (const Count count : kCounts) {
+            // Checked before adding, so nothing wraps however many classes.
+            if (c[count] > kMaxPupilsTogether - total[count])
+                return std::nullopt;
+            total[count] += c[count];
+        }
     }
     return total;
 }
@@ -101,8 +144,11 @@ MeasureRow classMeasures(const std::optional<CountTexts>& texts, const NumberFor
     case CountsStatus::Read:
         break;
     }
-    if (!reading.counts.addUp())
-        return noMeasures(mismatchMessage({reading.counts.accounted(), reading.counts.pupils}));
+    if (const auto mismatch = mismatchOf(reading.counts)) {
+        MeasureRow row = noMeasures(mismatchMessage(*mismatch));
+        row.counts = reading.counts;
+        return row;
+    }
     return rowFor(reading.counts, format);
 }
 
@@ -114,7 +160,7 @@ MeasureRow overallMeasures(const std::vector<std::optional<CountTexts>>& classes
         if (!texts)
             return noMeasures(kSomeClassesMissing);
         const CountsReading reading = readCounts(*texts, format);
-        if (reading.status != CountsStatus::Read || !reading.counts.addUp())
+        if (reading.status != CountsStatus::Read || mismatchOf(reading.counts))
             return noMeasures(kSomeClassesMissing);
         counts.push_back(reading.counts);
     }

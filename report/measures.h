@@ -9,20 +9,23 @@
 
 namespace report {
 
-// The two measures schools ask for beside the rates, failing pupils counted
-// as graded 2 (the report has no count of pupils not graded, so their
-// weight 7 in the degree of learning never applies):
-//   average grade = (5·n5 + 4·n4 + 3·n3 + 2·n2) / N, in hundredths;
-//   degree of learning (СОУ) = (100·n5 + 64·n4 + 36·n3 + 16·n2) / N, in percent.
-// Integers throughout, one division each, a half rounded away from zero.
+// The two measures schools ask for beside the rates, by the rule the
+// e-journals publish (kCountTable holds the weights). Of the failing, those
+// not graded (н/а) leave the average grade's base and weigh 7 in the degree
+// of learning; the others, n2, count as graded 2:
+//   average grade = (5·n5 + 4·n4 + 3·n3 + 2·n2) / (N − н/а), in hundredths;
+//   degree of learning (СОУ) = (100·n5 + 64·n4 + 36·n3 + 16·n2 + 7·н/а) / N,
+//   in percent.
+// Pupils exempt (осв) are not among the N pupils and weigh nothing. Integers
+// throughout, one division each, a half rounded away from zero.
 struct Measures {
-    std::uint64_t averageHundredths = 0;  // 368 for 3,68
+    std::optional<std::uint64_t> averageHundredths;  // 368 for 3,68; none when no pupil has a mark
     std::uint64_t degreePercent = 0;
 
     friend bool operator==(const Measures&, const Measures&) = default;
 };
 
-// None unless the counts add up and there are pupils.
+// None unless the counts agree (mismatchOf) and there are pupils.
 std::optional<Measures> measures(const Counts& counts);
 
 // Several classes as one, each count summed; none when the pupils together
@@ -43,17 +46,20 @@ struct MeasureRow {
     std::string degree;
     std::string check;
     std::optional<Measures> values {};  // the numbers behind the two, when computed
+    // The counts behind them, wherever they read (for the overall row, the
+    // classes' pooled), measured or not.
+    std::optional<Counts> counts {};
 
     friend bool operator==(const MeasureRow&, const MeasureRow&) = default;
 };
 
-// A class from the five texts kept when the report computed its figures;
+// A class from the texts kept when the report computed its figures;
 // none when the report stopped before it finished the class.
 MeasureRow classMeasures(const std::optional<CountTexts>& texts, const NumberFormat& format);
 
 // All the classes shown, from their counts pooled: "—" when any of them does
-// not read as counts, does not add up or was not finished. A class of no
-// pupils adds nothing.
+// not read as counts, has counts that disagree or was not finished. A class
+// of no pupils adds nothing.
 MeasureRow overallMeasures(const std::vector<std::optional<CountTexts>>& classes,
                            const NumberFormat& format);
 

@@ -9,27 +9,10 @@ namespace report {
 
 namespace {
 
-const std::string& text(const CountTexts& texts, Field field)
-{
-    switch (field) {
-    case Field::Pupils:
-        return texts.pupils;
-    case Field::Graded5:
-        return texts.graded5;
-    case Field::Graded4:
-        return texts.graded4;
-    case Field::Graded3:
-        return texts.graded3;
-    case Field::Failing:
-        return texts.failing;
-    }
-    return texts.pupils;
-}
-
 bool zeroPupils(const CountTexts& texts, const NumberFormat& format)
 {
     try {
-        return parseNumber(texts.pupils, format) == 0;
+        return parseNumber(texts[Count::Pupils], format) == 0;
     } catch (const ConversionError&) {
         return false;
     }
@@ -54,10 +37,10 @@ Stop stopHere(int classNumber)
 void computeClass(const ClassEntry& entry, int number, ClassReport& out, const NumberFormat& format,
                   std::optional<Stop>& stop)
 {
-    Field lastRead = Field::Pupils;
-    const FieldText field = [&entry, &lastRead](Field which) {
+    Count lastRead = Count::Pupils;
+    const CountText field = [&entry, &lastRead](Count which) {
         lastRead = which;
-        return text(entry.counts, which);
+        return entry.counts[which];
     };
     try {
         classFigures(
@@ -74,7 +57,7 @@ void computeClass(const ClassEntry& entry, int number, ClassReport& out, const N
         stop = stopHere(number);
         // A rate divides by the pupils; anything else has no one field to blame.
         if (zeroPupils(entry.counts, format))
-            stop->field = Field::Pupils;
+            stop->field = Count::Pupils;
         return;
     }
     out.written.name = entry.name;
@@ -134,8 +117,8 @@ Report makeReport(const Entries& entries, const NumberFormat& format)
                     report.classes[i].written.figures[static_cast<std::size_t>(figure)] =
                         classFigure(
                             figure,
-                            [&entry = entries.classes[i]](Field which) {
-                                return text(entry.counts, which);
+                            [&entry = entries.classes[i]](Count which) {
+                                return entry.counts[which];
                             },
                             format);
         if (overall)
@@ -157,23 +140,6 @@ void raiseStop(const Report& report)
 {
     if (report.stop)
         std::rethrow_exception(report.stop->error);
-}
-
-const char* fieldWords(Field field)
-{
-    switch (field) {
-    case Field::Pupils:
-        return "количество человек в классе";
-    case Field::Graded5:
-        return "учащихся на 5";
-    case Field::Graded4:
-        return "учащихся на 4";
-    case Field::Graded3:
-        return "учащихся на 3";
-    case Field::Failing:
-        return "неуспевающих";
-    }
-    return "";
 }
 
 std::string stopDescription(const Report& report)
@@ -199,7 +165,7 @@ std::string stopDescription(const Report& report)
     } else if (!which.empty()) {
         sentence += " в классе " + which;
         if (stop.field)
-            sentence += std::string(", поле «") + fieldWords(*stop.field) + "»";
+            sentence += std::string(", поле «") + describe(*stop.field).words + "»";
     }
     sentence += ": " + stop.message;
     if (!stop.message.empty() && static_cast<unsigned char>(stop.message.back()) > '.')

@@ -59,7 +59,7 @@ struct WrittenBlock {
 struct ClassReport {
     std::optional<std::string> name;  // as entered, written or not
     WrittenBlock written;
-    // The five texts, kept once the class's own figures were all written:
+    // The counts' texts, kept once the class's own figures were all written:
     // its measures come from them.
     std::optional<CountTexts> counts;
     MeasureRow measures;
@@ -71,9 +71,9 @@ struct Stop {
     std::string message;       // the error's own message, as the error box shows it
     std::exception_ptr error;  // the error itself, for the error box
     int classNumber = 0;       // 1-based: the class being computed or added up; 0 for none
-    // The class's field whose text is no number (or, for a rate's division,
-    // whose pupils are zero), while its own figures were computed.
-    std::optional<Field> field;
+    // The class's count whose text is no number (or, for a rate's division,
+    // the pupils when they are zero), while its own figures were computed.
+    std::optional<Count> field;
     // The overall figure whose sum failed, while the overall block was added up.
     std::optional<Figure> overallFigure;
 };
@@ -103,9 +103,6 @@ Report makeReport(const Entries& entries, const NumberFormat& format);
 
 // Throws the error that stopped the report; does nothing for a finished one.
 void raiseStop(const Report& report);
-
-// A field as the data-entry window names it, for messages: "учащихся на 3".
-const char* fieldWords(Field field);
 
 // Why the report stopped, as a sentence for a document or a screen reader:
 // "Отчет остановлен ошибкой в классе 2 («5б класс»), поле «количество человек

@@ -33,7 +33,7 @@
 #include <iterator>
 
 using app::Label;
-using report::Field;
+using report::Count;
 
 namespace {
 
@@ -104,15 +104,8 @@ void keepDigits(char16_t& key)
         key = 0;
 }
 
-// A slot's fields in the entries' order, which is the fields' own.
-constexpr std::size_t column(Field field) { return static_cast<std::size_t>(field); }
-static_assert(column(Field::Pupils) == entries::Pupils &&
-              column(Field::Graded5) == entries::Graded5 &&
-              column(Field::Graded4) == entries::Graded4 &&
-              column(Field::Graded3) == entries::Graded3 &&
-              column(Field::Failing) == entries::Failing &&
-              report::kFieldCount == entries::kFieldCount &&
-              app::kSlotCount == entries::kMaxClasses);
+// A slot's field's place among its fields.
+constexpr std::size_t column(Count field) { return static_cast<std::size_t>(field); }
 
 // The standard file dialogs, over the window the teacher is in.
 class StandardDialogs : public app::EntriesDialogs {
@@ -277,11 +270,11 @@ void TForm2::bindHandlers()
     // A key filter, not a QValidator: the handler sees each typed character,
     // as the design's key press does, and may drop it; a validator would judge
     // the resulting text instead.
-    for (const Field field : report::kFields)
+    for (const Count field : report::kTypedCounts)
         app::onKeyPress(slotAt(1).field(field), keepDigits);
     // After the key filter, so that the paste reaches slot 1's fields too.
     for (int i = 1; i <= app::kSlotCount; ++i)
-        for (const Field field : report::kFields)
+        for (const Count field : report::kTypedCounts)
             app::onPaste(slotAt(i).field(field), [this, i, field](const QString& text) {
                 return pasteCells(i, field, text);
             });
@@ -334,18 +327,20 @@ void TForm2::showReport(int classes)
 
 report::Entries TForm2::reportEntries(int classes) const
 {
+    return entries::reportEntries(slotEntries(classes));
+}
+
+entries::Entries TForm2::slotEntries(int classes) const
+{
     // The welcome window's fields, which its "Далее" copied into the results
     // window's header on the way here.
-    report::Entries entries {windows().welcome().subject().toStdString(),
-                             windows().welcome().teacher().toStdString(),
-                             {}};
+    entries::Entries entries {windows().welcome().subject(), windows().welcome().teacher(), {}};
     for (int slot = 1; slot <= classes; ++slot) {
-        report::ClassEntry& entry = entries.classes.emplace_back();
+        entries::ClassEntry& entry = entries.classes.emplace_back();
         // A slot whose list names no class keeps the name its block shows.
-        const int k = slotAt(slot).chosenClass();
-        if (k >= 0 && k < design::kClassNames)
-            entry.name = classNames_[k]->caption().toStdString();
-        entry.counts = slotAt(slot).countTexts();
+        entry.classIndex = slotAt(slot).chosenClass();
+        for (const Count field : report::kTypedCounts)
+            entry.counts[field] = slotAt(slot).text(field);
     }
     return entries;
 }
@@ -358,17 +353,7 @@ int TForm2::shownClasses() const
     return 0;
 }
 
-entries::Entries TForm2::screenEntries() const
-{
-    entries::Entries entries {windows().welcome().subject(), windows().welcome().teacher(), {}};
-    for (int slot = 1; slot <= shownClasses(); ++slot) {
-        entries::ClassEntry& entry = entries.classes.emplace_back();
-        entry.classIndex = slotAt(slot).chosenClass();
-        for (const Field field : report::kFields)
-            entry.fields[column(field)] = slotAt(slot).text(field);
-    }
-    return entries;
-}
+entries::Entries TForm2::screenEntries() const { return slotEntries(shownClasses()); }
 
 int TForm2::enterClasses(const QList<entries::ClassEntry>& classes)
 {
@@ -386,12 +371,12 @@ int TForm2::enterClasses(const QList<entries::ClassEntry>& classes)
         }
         const entries::ClassEntry& entry = classes[i - 1];
         slot.setClass(entry.classIndex);
-        for (const Field field : report::kFields)
-            slot.setText(field, entry.fields[column(field)]);
+        for (const Count field : report::kTypedCounts)
+            slot.setText(field, entry.counts[field]);
         slot.reveal();
         // Texts without a class were typed into shown fields; they stay in view.
-        if (std::any_of(entry.fields.begin(), entry.fields.end(),
-                        [](const QString& text) { return !text.isEmpty(); }))
+        if (std::any_of(report::kTypedCounts.begin(), report::kTypedCounts.end(),
+                        [&entry](Count field) { return !entry.counts[field].isEmpty(); }))
             slot.showFields();
     }
     return touched;
@@ -453,7 +438,7 @@ void TForm2::pasteTable()
         this, QStringLiteral("Таблица вставлена, классов: %1").arg(classes.size()), touched);
 }
 
-bool TForm2::pasteCells(int slot, Field field, const QString& text)
+bool TForm2::pasteCells(int slot, Count field, const QString& text)
 {
     // A spreadsheet ends every row, a single cell too, with a line break.
     if (!text.contains(u'\t') && !text.contains(u'\n') && !text.contains(u'\r'))
@@ -461,7 +446,7 @@ bool TForm2::pasteCells(int slot, Field field, const QString& text)
     // From this slot down to the last one shown; a slot revealed earlier and
     // left below the count is a row of its own.
     const int rows = std::max(shownClasses(), slot) - slot + 1;
-    const int columns = report::kFieldCount - static_cast<int>(column(field));
+    const int columns = static_cast<int>(report::kTypedCounts.size() - column(field));
     const entries::CellBlock block = entries::readCellBlock(text, rows, columns);
     if (block.size() == 1 && block.front().size() == 1) {
         slotAt(slot).field(field)->insert(block.front().front());
@@ -470,7 +455,7 @@ bool TForm2::pasteCells(int slot, Field field, const QString& text)
     for (qsizetype r = 0; r < block.size(); ++r) {
         const ClassSlot& target = slotAt(slot + static_cast<int>(r));
         for (qsizetype c = 0; c < block[r].size(); ++c)
-            target.setText(report::kFields[column(field) + c], block[r][c]);
+            target.setText(report::kTypedCounts[column(field) + c], block[r][c]);
         target.showFields();
     }
     // The reader says nothing of a field's text replaced, and the fields

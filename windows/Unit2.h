@@ -8,7 +8,8 @@
 // (app::Session, app/session/session.cpp) as the report's header. "Далее"
 // of class count N runs showReport(N) below:
 //   1. it gathers the welcome window's two texts and each of the first N
-//      slots' class and five texts into report::Entries (reportEntries());
+//      slots' class and five texts into entries::Entries and converts them
+//      into report::Entries (entries::reportEntries, the one conversion);
 //   2. the results window comes up and this one goes;
 //   3. the session makes the report (Session::makeReport): report::makeReport
 //      (report/report.cpp) computes from the entries the whole report as one
@@ -94,6 +95,9 @@ private:
     // What a report is made from: the header's texts, and for each of the
     // first `classes` slots the class its list names and the five texts.
     report::Entries reportEntries(int classes) const;
+    // The same as entries: the welcome window's texts and the first `classes`
+    // slots.
+    entries::Entries slotEntries(int classes) const;
 
     // The class count the count "Добавить" last applied: the one whose pair
     // shows; 0 before the first.
@@ -108,7 +112,7 @@ private:
     int enterClasses(const QList<entries::ClassEntry>& classes);
     // Ctrl+V into a field: a block of cells fills the fields it covers, to
     // the right and down the shown slots; false for text that is no block.
-    bool pasteCells(int slot, report::Field field, const QString& text);
+    bool pasteCells(int slot, report::Count field, const QString& text);
 
     app::Label* firstPrompt_ = nullptr;                           // Label71
     app::Label* secondPrompt_ = nullptr;                          // Label87

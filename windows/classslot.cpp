@@ -16,7 +16,7 @@
 #include <utility>
 
 using app::Label;
-using report::Field;
+using report::Count;
 
 namespace {
 
@@ -29,20 +29,16 @@ constexpr QSize kField {49, 28};
 struct Caption {
     QPoint at;
     int wrap;
-    const char16_t* text;
 };
 
-// Pupils, graded 5, graded 4, graded 3, failing; the lefts of the fields.
+// Pupils, graded 5, graded 4, graded 3, failing (their texts are the counts'
+// own, report::kCountTable); the lefts of the fields.
 constexpr Caption kCaptions[] = {
-    {{168, -24}, 102, u"Количество человек в классе:"},
-    {{280, 0}, 0, u"Учащихся на 5:"},
-    {{400, 0}, 0, u"учащихся на 4:"},
-    {{520, 0}, 0, u"Учащихся на 3:"},
-    {{0, 16}, 131, u"Неуспевающих:"},
+    {{168, -24}, 102}, {{280, 0}, 0}, {{400, 0}, 0}, {{520, 0}, 0}, {{0, 16}, 131},
 };
 constexpr int kFieldLefts[] = {184, 280, 400, 520, 0};
-static_assert(std::size(kCaptions) == report::kFieldCount &&
-              std::size(kFieldLefts) == report::kFieldCount);
+static_assert(std::size(kCaptions) == report::kTypedCounts.size() &&
+              std::size(kFieldLefts) == report::kTypedCounts.size());
 
 // What a screen reader announces. Every slot repeats the same five captions,
 // so a field's name leads with its slot; the words are the captions', spelled
@@ -108,26 +104,26 @@ ClassSlot::ClassSlot(QWidget* area, int slot, const Design& design, const QFont&
     add_->setAccessibleName(QStringLiteral("Добавить класс %1").arg(slot));
     add_->setAccessibleDescription(QStringLiteral("Показывает поля класса %1").arg(slot));
 
-    for (const Field field : report::kFields) {
+    for (const Count field : report::kTypedCounts) {
         const std::size_t j = index(field);
         Caption caption = kCaptions[j];
-        if (field == Field::Failing)
+        if (field == Count::Failing)
             caption.at.setX(design.failingLeft);
-        else if (field != Field::Pupils)
+        else if (field != Count::Pupils)
             caption.wrap = design.wraps[j - 1];
-        if (design.captions[j])
-            caption.text = design.captions[j];
+        const QString text = design.captions[j]
+            ? QString::fromUtf16(design.captions[j])
+            : QString::fromUtf8(report::describe(field).caption);
         captions_[j] = new Label(area, design::labelName(design::slotCaption(slot, field)),
-                                 caption.at + QPoint(0, y), font, QString::fromUtf16(caption.text),
-                                 caption.wrap);
+                                 caption.at + QPoint(0, y), font, text, caption.wrap);
         captions_[j]->hide();
         // Captions lie beneath the lists and fields they touch.
         captions_[j]->lower();
-        const int left = field == Field::Failing ? design.failingLeft : kFieldLefts[j];
+        const int left = field == Count::Failing ? design.failingLeft : kFieldLefts[j];
         fields_[j] = app::addEdit(area, design::editName(design::slotField(slot, field)),
                                   {QPoint(left, y + kFieldsTop), kField}, font, false);
         fields_[j]->setAccessibleName(slotName(slot) + QStringLiteral(": ") +
-                                      QString::fromUtf8(report::fieldWords(field)));
+                                      QString::fromUtf8(report::describe(field).words));
     }
     // Counts that do not add up are marked while they are typed.
     new CountsMark(area, slot, slotName(slot), fields_, std::move(format));
@@ -162,7 +158,7 @@ void ClassSlot::showFields() const
     }
 }
 
-QString ClassSlot::text(Field field) const { return fields_[index(field)]->text(); }
+QString ClassSlot::text(Count field) const { return fields_[index(field)]->text(); }
 
 report::CountTexts ClassSlot::countTexts() const { return ::countTexts(fields_); }
 
@@ -172,7 +168,7 @@ void ClassSlot::setClass(int k) const
     list_->setCurrentIndex(k >= 0 && k < list_->count() ? k : -1);
 }
 
-void ClassSlot::setText(Field field, const QString& text) const
+void ClassSlot::setText(Count field, const QString& text) const
 {
     fields_[index(field)]->setText(text);
 }

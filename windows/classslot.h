@@ -16,8 +16,8 @@ class QPushButton;
 class QWidget;
 
 // One class slot of the data-entry window: a list of the classes, its
-// "Добавить", and five captions above five fields, one for each of a class's
-// counts (report::Field). Its controls stand on the window's client area, made
+// "Добавить", and five captions above five fields, one for each count a
+// slot has a field for (report::kTypedCounts). Its controls stand on the window's client area, made
 // in the order the window's tab and stacking orders expect; the part keeps
 // them typed and knows what a slot does with them.
 class ClassSlot {
@@ -31,7 +31,7 @@ public:
         std::array<int, 3> wraps;
         int failingLeft;  // the failing count's caption and field
         // Each caption's text; the usual one where empty.
-        std::array<const char16_t*, report::kFieldCount> captions {};
+        std::array<const char16_t*, report::kTypedCounts.size()> captions {};
     };
 
     // Slot `slot` (1 … app::kSlotCount) on `area`, all hidden, in `font`; the
@@ -42,7 +42,7 @@ public:
 
     QComboBox* list() const { return list_; }
     QPushButton* addButton() const { return add_; }
-    QLineEdit* field(report::Field field) const { return fields_[index(field)]; }
+    QLineEdit* field(report::Count field) const { return fields_[index(field)]; }
 
     // The list and "Добавить", as the class count shows or hides them.
     void setChoosable(bool shown) const;
@@ -56,15 +56,16 @@ public:
     void reveal() const;
 
     // A field's text as typed.
-    QString text(report::Field field) const;
-    // The five, as the counts check and the report's measures read them.
+    QString text(report::Count field) const;
+    // The counts' texts, as the counts check and the report's measures read
+    // them.
     report::CountTexts countTexts() const;
 
     // What a file or a paste brings in, as if the teacher had done it: class
     // k chosen from the list, or none (-1) with the list's text emptied; a
     // field's text replaced.
     void setClass(int k) const;
-    void setText(report::Field field, const QString& text) const;
+    void setText(report::Count field, const QString& text) const;
     // The captions and fields shown whatever the list names, for texts
     // brought in without a class.
     void showFields() const;
@@ -75,13 +76,13 @@ public:
     QList<QWidget*> tabOrder() const;
 
 private:
-    static constexpr std::size_t index(report::Field field)
+    static constexpr std::size_t index(report::Count field)
     {
         return static_cast<std::size_t>(field);
     }
 
     QComboBox* list_;
     QPushButton* add_;
-    std::array<app::Label*, report::kFieldCount> captions_ {};
-    std::array<QLineEdit*, report::kFieldCount> fields_ {};
+    std::array<app::Label*, report::kTypedCounts.size()> captions_ {};
+    std::array<QLineEdit*, report::kTypedCounts.size()> fields_ {};
 };

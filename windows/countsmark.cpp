@@ -15,7 +15,7 @@
 #include <optional>
 #include <utility>
 
-using report::Field;
+using report::Count;
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr int kBand = 2;       // the frame's width, inside the field's border
 constexpr int kIconSize = 16;  // the style's small icon
 constexpr int kIconGap = 8;    // between the failing count's field and the icon
 
-constexpr std::size_t at(Field field) { return static_cast<std::size_t>(field); }
+constexpr std::size_t at(Count field) { return static_cast<std::size_t>(field); }
 
 // Relative luminance and contrast ratio as WCAG defines them.
 double luminance(const QColor& colour)
@@ -71,9 +71,10 @@ private:
 
 report::CountTexts countTexts(const CountFields& fields)
 {
-    const auto text = [&fields](Field field) { return fields[at(field)]->text().toStdString(); };
-    return {text(Field::Pupils), text(Field::Graded5), text(Field::Graded4), text(Field::Graded3),
-            text(Field::Failing)};
+    report::CountTexts texts;
+    for (const Count field : report::kTypedCounts)
+        texts[field] = fields[at(field)]->text().toStdString();
+    return texts;
 }
 
 QColor warningColour(const QPalette& palette)
@@ -101,7 +102,7 @@ CountsMark::CountsMark(QWidget* area, int slot, const QString& slotName, const C
         app::connectGuarded(field, &QLineEdit::textChanged, this, [this] { update(); });
     // The icon follows the fields it stands beside; the locale reaches every
     // field, and the last will do.
-    fields_[at(Field::Failing)]->installEventFilter(this);
+    fields_[at(Count::Failing)]->installEventFilter(this);
 }
 
 bool CountsMark::eventFilter(QObject*, QEvent* event)
@@ -116,7 +117,7 @@ bool CountsMark::eventFilter(QObject*, QEvent* event)
     case QEvent::HideToParent:
         if (icon_)
             icon_->setVisible(!icon_->toolTip().isEmpty() &&
-                              !fields_[at(Field::Failing)]->isHidden());
+                              !fields_[at(Count::Failing)]->isHidden());
         break;
     default:
         break;
@@ -160,12 +161,12 @@ void CountsMark::showIcon(const QString& words)
     icon_->setPixmap(warning.pixmap(QSize(kIconSize, kIconSize), area_->devicePixelRatioF()));
     icon_->setToolTip(words);
     icon_->setAccessibleName(slotName_ + QStringLiteral(": ") + words);
-    icon_->setVisible(!fields_[at(Field::Failing)]->isHidden());
+    icon_->setVisible(!fields_[at(Count::Failing)]->isHidden());
 }
 
 void CountsMark::placeIcon()
 {
-    const QRect field = fields_[at(Field::Failing)]->geometry();
+    const QRect field = fields_[at(Count::Failing)]->geometry();
     icon_->setGeometry(field.right() + 1 + kIconGap, field.top() + (field.height() - kIconSize) / 2,
                        kIconSize, kIconSize);
 }

@@ -15,10 +15,11 @@ class QLineEdit;
 class QPalette;
 class QWidget;
 
-// A class's five fields, in the order of report::Field.
-using CountFields = std::array<QLineEdit*, report::kFieldCount>;
+// A class's five fields, in the order of report::kTypedCounts.
+using CountFields = std::array<QLineEdit*, report::kTypedCounts.size()>;
 
-// Their texts as the counts check and the report read them.
+// Their texts as the counts check and the report read them; the counts the
+// slot has no field for empty.
 report::CountTexts countTexts(const CountFields& fields);
 
 // The quiet mark of a class slot whose five counts are whole numbers that do

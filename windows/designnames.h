@@ -17,7 +17,7 @@
 namespace design {
 
 using app::Figure;
-using report::Field;
+using report::Count;
 
 inline constexpr int kClassNames = 14;
 
@@ -33,8 +33,8 @@ inline constexpr int kSecondPrompt = 87;  // Label87
 // and Edit(5i − 4) on, a caption and a field for each count.
 constexpr int slotList(int slot) { return slot; }
 constexpr int slotAdd(int slot) { return slot + 1; }
-constexpr int slotCaption(int slot, Field field) { return 5 * slot - 4 + static_cast<int>(field); }
-constexpr int slotField(int slot, Field field) { return 5 * slot - 4 + static_cast<int>(field); }
+constexpr int slotCaption(int slot, Count field) { return 5 * slot - 4 + static_cast<int>(field); }
+constexpr int slotField(int slot, Count field) { return 5 * slot - 4 + static_cast<int>(field); }
 
 // Class count n: "Назад" and "Далее"; for one class Button1 and Button16.
 constexpr int backButton(int n) { return n == 1 ? 1 : 2 * n + 13; }
@@ -136,7 +136,7 @@ constexpr bool entryNamesUnique()
         buttons.add(slotAdd(slot));
         buttons.add(backButton(slot));
         buttons.add(nextButton(slot));
-        for (const Field field : report::kFields) {
+        for (const Count field : report::kTypedCounts) {
             labels.add(slotCaption(slot, field));
             edits.add(slotField(slot, field));
         }

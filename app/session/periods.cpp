@@ -41,21 +41,13 @@ void checkChoice(const QStringList& paths)
 // The entries as the data-entry window would hand them to the report; a
 // subject or teacher the file does not give is the current report's, as
 // Open would leave the one on screen.
-report::Entries reportEntries(const entries::Entries& read, const report::Report& current)
+report::Entries reportEntries(entries::Entries read, const report::Report& current)
 {
-    report::Entries entries {read.subject ? read.subject->toStdString() : current.subject,
-                             read.teacher ? read.teacher->toStdString() : current.teacher,
-                             {}};
-    const QStringList& names = entries::classNames();
-    for (const entries::ClassEntry& c : read.classes) {
-        report::ClassEntry& entry = entries.classes.emplace_back();
-        if (c.classIndex >= 0 && c.classIndex < names.size())
-            entry.name = names[c.classIndex].toStdString();
-        const auto text = [&c](entries::Field field) { return c.fields[field].toStdString(); };
-        entry.counts = {text(entries::Pupils), text(entries::Graded5), text(entries::Graded4),
-                        text(entries::Graded3), text(entries::Failing)};
-    }
-    return entries;
+    if (!read.subject)
+        read.subject = QString::fromStdString(current.subject);
+    if (!read.teacher)
+        read.teacher = QString::fromStdString(current.teacher);
+    return entries::reportEntries(read);
 }
 
 }  // namespace

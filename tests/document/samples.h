@@ -144,7 +144,7 @@ inline document::Report report(int n) { return shownAfter({firstClasses(n)}); }
 inline document::Report failedReport()
 {
     std::vector<report::ClassEntry> stopped = firstClasses(3);
-    stopped[1].counts.pupils = "abc";
+    stopped[1].counts[report::Count::Pupils] = "abc";
     return shownAfter({firstClasses(3), stopped});
 }
 
@@ -155,6 +155,28 @@ inline document::Report offByOneReport()
                         {"6а класс", {"20", "2", "8", "6", "4"}},
                         {"7а класс", {"25", "5", "10", "8", "3"}}}});
 }
+
+// The first three classes with pupils not graded and exempt: 5а's one
+// failing pupil not graded, two of 5б's exempt, none in 6а. For 5а:
+// 20 + 20 + 39 = 79, 7900 / 22 = 359 r 2 → 3,59; 400 + 320 + 468 + 7 = 1195,
+// 1195 / 23 = 51 r 22 → 52. Together: 250 − 2 = 248, 24800 / 68 = 364 r 48 →
+// 3,65; 3848 − 16 + 7 = 3839, 3839 / 69 = 55 r 44 → 56.
+inline std::vector<report::ClassEntry> countedClasses(const char* notGraded = "1",
+                                                      const char* exempt = "2")
+{
+    std::vector<report::ClassEntry> classes = firstClasses(3);
+    classes[0].counts[report::Count::NotGraded] = notGraded;
+    classes[1].counts[report::Count::Exempt] = exempt;
+    return classes;
+}
+
+inline const QStringList kCountedHeadings = {
+    QStringLiteral("Класс"),          QStringLiteral("Средний балл"), QStringLiteral("СОУ (%)"),
+    QStringLiteral("Не аттестовано"), QStringLiteral("Освобождено"),  QStringLiteral("Проверка")};
+inline const std::vector<QStringList> kCountedRows = {{"5а класс", "3,59", "52", "1", "0", ""},
+                                                      {"5б класс", "3,63", "57", "0", "2", ""},
+                                                      {"6а класс", "3,70", "57", "0", "0", ""},
+                                                      {"Общее", "3,65", "56", "1", "2", ""}};
 
 // The rows of the measures table the first n classes of report(n) give.
 inline std::vector<QStringList> measuresRows(int n)

@@ -23,7 +23,8 @@ using testing_support::pdfText;
 using testing_support::poppler;
 
 const QString kChartTitle = QStringLiteral("Успеваемость и качество по классам");
-const QString kFootnoteStart = QStringLiteral("Средний балл = (5·n5 + 4·n4 + 3·n3 + 2·n2) / N");
+const QString kFootnoteStart =
+    QStringLiteral("Средний балл = (5·n5 + 4·n4 + 3·n3 + 2·n2) / (N − nн/а)");
 
 // Everything in drawing order up to the footnote, blanks and line ends as
 // single spaces: the measures table holds these rows.
@@ -147,6 +148,23 @@ TEST_F(Pdf, HoldsHeaderHeadingsFiguresMeasuresAndChart)
         // which takes a page of its own.
         EXPECT_EQ(layout.count(u'\f'), n == 14 ? 2 : 1);
     }
+}
+
+// The pupils not graded and exempt, where a class has them, are columns of
+// the measures table on the page too, each row on its line.
+TEST_F(Pdf, CountsBeyondTheFieldsStandInTheMeasuresTable)
+{
+    const Report r = samples::shownAfter({samples::countedClasses()});
+    const QString path = save(r);
+    const QString raw = pdfText(path, QStringLiteral("-raw")).simplified();
+    const qsizetype title = raw.indexOf(samples::kMeasuresTitle);
+    ASSERT_GT(title, 0);
+    for (const QString& heading : samples::kCountedHeadings)
+        EXPECT_TRUE(raw.indexOf(heading.split(u' ').back(), title) > title)
+            << heading.toStdString();
+    expectMeasuresOnLines(pdfText(path, QStringLiteral("-layout")), samples::kCountedRows);
+    EXPECT_FALSE(
+        pdfText(save(samples::report(3)), QStringLiteral("-raw")).contains(u"Освобождено"));
 }
 
 TEST_F(Pdf, OneClassHasNoOverallRowAndNoChart)

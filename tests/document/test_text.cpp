@@ -153,7 +153,7 @@ TEST(FromReport, NamelessClassKeepsTheNameOnScreenOnlyInAFinishedReport)
     nameless[1].name.reset();
     EXPECT_EQ(samples::shownAfter({samples::firstClasses(2), nameless}).classes[1].name,
               QStringLiteral("5б класс"));
-    nameless[0].counts.failing = "x";
+    nameless[0].counts[report::Count::Failing] = "x";
     EXPECT_EQ(samples::shownAfter({samples::firstClasses(2), nameless}).classes[1].name, QString());
 }
 
@@ -161,10 +161,12 @@ TEST(TabSeparated, FootnoteStatesTheFormulasAndTheRounding)
 {
     const QString footnote = splitFootnote(document::tabSeparated(samples::report(3))).second;
     for (const char* words :
-         {"Средний балл = (5·n5 + 4·n4 + 3·n3 + 2·n2) / N, до сотых.",
+         {"Средний балл = (5·n5 + 4·n4 + 3·n3 + 2·n2) / (N − nн/а), до сотых.",
           "СОУ (степень обученности учащихся) = (100·n5 + 64·n4 + 36·n3 + 16·n2 + 7·nн/а) / N, "
           "в целых процентах.",
-          "n2 — неуспевающие, они считаются с оценкой 2", "ровно половина — от нуля (вверх)",
+          "nн/а — не аттестованные, они входят в неуспевающих; n2 — остальные неуспевающие, они "
+          "считаются с оценкой 2",
+          "освобождённые не входят ни в один показатель", "ровно половина — от нуля (вверх)",
           "«—»: показатель не рассчитан"})
         EXPECT_TRUE(footnote.contains(QString::fromUtf8(words))) << words;
     EXPECT_EQ(footnote.count(u'\n'), 1) << "one line";
@@ -220,6 +222,44 @@ TEST(Html, MeasuresFollowTheTableWithTheirTitleAndFootnote)
             {"7а класс", "—", "—", "Сумма оценок и неуспевающих (26) больше числа учащихся (25)"},
             {"Общее", "—", "—", "Не рассчитано: не у всех классов есть показатели"},
         }));
+}
+
+// The counts a class slot has no field for stand in the measures table, each
+// only where a class shown has one: as typed, an empty text as 0, and for
+// «Общее» the classes' together.
+TEST(Html, PupilsNotGradedAndExemptAreColumnsWhereAClassHasThem)
+{
+    const Report r = samples::shownAfter({samples::countedClasses()});
+    std::vector<QStringList> rows = samples::kCountedRows;
+    rows.insert(rows.begin(), samples::kCountedHeadings);
+    EXPECT_EQ(htmlTables(document::html(r))[1], rows);
+    QString text = samples::kCountedHeadings.join(u'\t') + u'\n';
+    for (const QStringList& row : samples::kCountedRows)
+        text += row.join(u'\t') + u'\n';
+    EXPECT_TRUE(splitFootnote(document::tabSeparated(r)).first.endsWith(text))
+        << document::tabSeparated(r).toStdString();
+    // The main table is the one it always was.
+    EXPECT_EQ(htmlTables(document::html(r))[0], expectedTable(samples::report(3)));
+
+    // Only the column of a count some class has; as typed, or why not.
+    const Report exempt = samples::shownAfter({samples::countedClasses("0", "2,0")});
+    EXPECT_EQ(htmlTables(document::html(exempt))[1][0],
+              (QStringList {"Класс", "Средний балл", "СОУ (%)", "Освобождено", "Проверка"}));
+    EXPECT_EQ(htmlTables(document::html(exempt))[1][2],
+              (QStringList {"5б класс", "3,63", "57", "2,0", ""}));
+    const Report odd = samples::shownAfter({samples::countedClasses("x", "")});
+    EXPECT_EQ(htmlTables(document::html(odd))[1],
+              (std::vector<QStringList> {
+                  {"Класс", "Средний балл", "СОУ (%)", "Не аттестовано", "Проверка"},
+                  {"5а класс", "—", "—", "x", "Не все числа — целые неотрицательные"},
+                  {"5б класс", "3,63", "57", "0", ""},
+                  {"6а класс", "3,70", "57", "0", ""},
+                  {"Общее", "—", "—", "—", "Не рассчитано: не у всех классов есть показатели"}}));
+
+    // Zeros are none: the document of a report without them.
+    const Report zeros = samples::shownAfter({samples::countedClasses("0", "00")});
+    EXPECT_EQ(document::tabSeparated(zeros), document::tabSeparated(samples::report(3)));
+    EXPECT_EQ(document::html(zeros), document::html(samples::report(3)));
 }
 
 // User text typed with markup, an ampersand, tabs and line breaks.

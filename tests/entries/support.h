@@ -18,9 +18,9 @@ namespace entries {
 inline void PrintTo(const ClassEntry& entry, std::ostream* out)
 {
     *out << "{" << entry.classIndex;
-    for (const QString& field : entry.fields) {
+    for (const QString& text : entry.counts) {
         *out << ", ";
-        ::PrintTo(field, out);
+        ::PrintTo(text, out);
     }
     *out << "}";
 }
@@ -59,6 +59,15 @@ QString messageOf(Action&& action)
         return QString::fromStdString(e.message());
     }
     return QStringLiteral("no error");
+}
+
+// A class with the texts of counts the slots have no field for, by count.
+inline entries::ClassEntry with(entries::ClassEntry entry,
+                                std::initializer_list<std::pair<report::Count, QString>> counts)
+{
+    for (const auto& [count, text] : counts)
+        entry.counts[count] = text;
+    return entry;
 }
 
 inline QString fixture(const QString& name)

@@ -19,6 +19,8 @@ using entries::ClassEntry;
 using entries::Entries;
 using entries_test::hostileTexts;
 using entries_test::messageOf;
+using entries_test::with;
+using report::Count;
 
 // Every hostile text somewhere: in the header, and cycled through the
 // fields of 14 classes, some with no class chosen.
@@ -29,11 +31,11 @@ Entries hostileEntries()
     e.subject = texts.join(QString());
     e.teacher = QStringLiteral("=cmd|' /C calc'!A0");
     qsizetype next = 0;
-    for (int i = 0; i < entries::kMaxClasses; ++i) {
+    for (int i = 0; i < report::kMaxClasses; ++i) {
         ClassEntry entry;
         entry.classIndex = i % 3 == 2 ? -1 : (i * 5) % 14;
-        for (QString& field : entry.fields)
-            field = texts[next++ % texts.size()];
+        for (QString& text : entry.counts)
+            text = texts[next++ % texts.size()];
         e.classes << entry;
     }
     return e;
@@ -132,6 +134,87 @@ TEST(EntriesFile, IsUtf8WithAMarkSemicolonsAndCrlf)
     EXPECT_EQ(entries::writeTable(e), expected);
 }
 
+// The counts a slot has no field for have a column each only where some
+// class has one (a text that is not empty and not a zero): a file of none of
+// them is byte for byte the file written before they were kept, and every
+// file opens with the texts it holds.
+TEST(EntriesFile, CountsBeyondTheFieldsHaveAColumnWhereAClassHasOne)
+{
+    const ClassEntry a {0, {"25", "5", "10", "6", "4"}};
+    const ClassEntry b {2, {"20", "2", "8", "6", "4"}};
+    const QByteArray five = "Класс;Количество человек в классе;Учащихся на 5;Учащихся на 4;"
+                            "Учащихся на 3;Неуспевающих";
+    const struct {
+        const char* name;
+        QList<ClassEntry> classes;
+        QByteArray written;  // after the mark and the subject's row
+        std::optional<QList<ClassEntry>> opened;
+    } cases[] = {
+        {"none", {a, b}, five + "\r\n5а класс;25;5;10;6;4\r\n6а класс;20;2;8;6;4\r\n", {}},
+        {"zeros and nothing",
+         {with(a, {{Count::NotGraded, "0"}, {Count::Exempt, " 00 "}}),
+          with(b, {{Count::Exempt, "0,0"}})},
+         five + "\r\n5а класс;25;5;10;6;4\r\n6а класс;20;2;8;6;4\r\n",
+         QList<ClassEntry> {a, b}},
+        {"not graded in one class",
+         {with(a, {{Count::NotGraded, "2"}}), with(b, {{Count::Exempt, "0"}})},
+         five + ";Не аттестовано\r\n5а класс;25;5;10;6;4;2\r\n6а класс;20;2;8;6;4;\r\n",
+         QList<ClassEntry> {with(a, {{Count::NotGraded, "2"}}), b}},
+        {"exempt, a zero kept beside",
+         {with(a, {{Count::Exempt, "0"}}), with(b, {{Count::Exempt, "1"}})},
+         five + ";Освобождено\r\n5а класс;25;5;10;6;4;0\r\n6а класс;20;2;8;6;4;1\r\n",
+         {}},
+        {"both, as typed",
+         {with(a, {{Count::NotGraded, "2"}, {Count::Exempt, "-1"}}),
+          with(b, {{Count::NotGraded, "abc"}, {Count::Exempt, " "}})},
+         five +
+             ";Не аттестовано;Освобождено\r\n5а класс;25;5;10;6;4;2;'-1\r\n"
+             "6а класс;20;2;8;6;4;abc;' \r\n",
+         {}},
+        // This program's own file reads as written, counts that add up only
+        // with the pupils not graded among them too.
+        {"not graded beside the failing",
+         {with({0, {"25", "5", "10", "6", "2"}}, {{Count::NotGraded, "2"}})},
+         five + ";Не аттестовано\r\n5а класс;25;5;10;6;2;2\r\n",
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Entries e {QStringLiteral("Химия"), std::nullopt, c.classes};
+        const QByteArray bytes = entries::writeTable(e);
+        const qsizetype cells = c.written.left(c.written.indexOf('\r')).count(';') + 1;
+        EXPECT_EQ(bytes,
+                  "\xEF\xBB\xBF"
+                  "Предмет;Химия" +
+                      QByteArray(cells - 2, ';') + "\r\n" + c.written);
+        EXPECT_EQ(entries::readTable(bytes).classes, c.opened.value_or(c.classes));
+    }
+}
+
+// The entries as a report is made from them: the class named from the list
+// (none for no class chosen), every count's text as it is.
+TEST(EntriesFile, ReportEntriesNameTheClassesFromTheList)
+{
+    const Entries e {std::nullopt,
+                     QStringLiteral("Петров"),
+                     {with({13, {"25", "5", "10", "6", "4"}}, {{Count::NotGraded, "2"}}),
+                      {-1, {"", "x"}},
+                      {1, {}}}};
+    const report::Entries r = entries::reportEntries(e);
+    EXPECT_EQ(r.subject, "");
+    EXPECT_EQ(r.teacher, "Петров");
+    ASSERT_EQ(r.classes.size(), 3u);
+    EXPECT_EQ(r.classes[0].name, "11б класс");
+    report::CountTexts first = {"25", "5", "10", "6", "4"};
+    first[Count::NotGraded] = "2";
+    EXPECT_EQ(r.classes[0].counts, first);
+    EXPECT_EQ(r.classes[1].name, std::nullopt);
+    EXPECT_EQ(r.classes[1].counts, (report::CountTexts {"", "x"}));
+    const QStringList courses {QStringLiteral("1 курс"), QStringLiteral("2 курс")};
+    EXPECT_EQ(entries::reportEntries(e, courses).classes[2].name, "2 курс");
+    EXPECT_EQ(entries::reportEntries(e, courses).classes[0].name, std::nullopt);
+}
+
 // The guard is what keeps a saved cell from running as a formula, or a text
 // of blanks from reading as an empty cell; that it comes off again exactly is
 // what lets it open as typed.
@@ -213,7 +296,7 @@ TEST(EntriesFile, AFailedSaveLeavesTheEarlierFileWhole)
 
     // A text no cell can hold is refused before anything is written.
     Entries e = hostileEntries();
-    e.classes[1].fields[entries::Graded5] = QStringLiteral("5\x01");
+    e.classes[1].counts[report::Count::Graded5] = QStringLiteral("5\x01");
     EXPECT_EQ(messageOf([&] { entries::saveEntries(e, path); }),
               failure(path,
                       QStringLiteral("в поле «Класс 2: учащихся на 5» управляющий символ "
@@ -234,11 +317,12 @@ TEST(EntriesFile, TextsNoCellCanHoldAreNamed)
     EXPECT_EQ(messageFor([](Entries& e) { e.teacher = QString(1, QChar(0xD800)); }),
               QStringLiteral("В поле «Учитель» непарный суррогатный знак."));
     EXPECT_EQ(messageFor([](Entries& e) {
-                  e.classes[0].fields[entries::Pupils] = QString(entries::kMaxTextLength + 1, u'1');
+                  e.classes[0].counts[report::Count::Pupils] =
+                      QString(entries::kMaxTextLength + 1, u'1');
               }),
               QStringLiteral("В поле «Класс 1: количество человек в классе» текст длиннее 32767 "
                              "знаков."));
-    EXPECT_EQ(messageFor([](Entries& e) { e.classes[1].fields[entries::Failing] = u'\x7f'; }),
+    EXPECT_EQ(messageFor([](Entries& e) { e.classes[1].counts[report::Count::Failing] = u'\x7f'; }),
               QStringLiteral("В поле «Класс 2: неуспевающих» управляющий символ U+007F."));
 }
 

@@ -16,6 +16,8 @@ namespace {
 using entries::ClassEntry;
 using entries::Entries;
 using entries_test::messageOf;
+using entries_test::with;
+using report::Count;
 
 const QByteArray kHeader = "Предмет;Химия\r\nУчитель;Петров П. П.\r\n"
                            "Класс;Всего;На 5;На 4;На 3;Неуспевающих\r\n";
@@ -193,8 +195,13 @@ TEST(ReadTable, TheHeadingRowDecidesTheColumns)
 TEST(ReadTable, EveryKnownHeadingFindsItsColumnAsTeachersWriteIt)
 {
     const QList<QStringList>& known = entries::knownHeadings();
-    ASSERT_EQ(known.size(), 1 + entries::kFieldCount);
-    const QStringList values {"5а класс", "1", "2", "3", "4", "5"};
+    ASSERT_EQ(known.size(), 1 + qsizetype(report::kCountsPerClass));
+    QStringList values {"5а класс"};
+    ClassEntry expected {0, {}};
+    for (const report::Count count : report::kCounts) {
+        values << QString::number(values.size());
+        expected.counts[count] = values.back();
+    }
     for (qsizetype column = 0; column < known.size(); ++column) {
         for (const QString& word : known[column]) {
             const qsizetype last = word.lastIndexOf(u' ') + 1;
@@ -209,10 +216,69 @@ TEST(ReadTable, EveryKnownHeadingFindsItsColumnAsTeachersWriteIt)
                 }
                 EXPECT_EQ(entries::readTable((heading.join(u';') + u'\n' + row.join(u';')).toUtf8())
                               .classes,
-                          QList<ClassEntry>({{0, {"1", "2", "3", "4", "5"}}}));
+                          QList<ClassEntry>({expected}));
             }
         }
     }
+}
+
+// A teacher's table may count the pupils not graded among the failing, as
+// this program does, or beside them: the counts tell which. Among them when
+// graded and failing add up to the pupils, beside them when they add up only
+// with them (the failing then become the sum); anything else is read as
+// written, for the counts mark to show. The counts need a column each, and
+// whole numbers in digits.
+TEST(ReadTable, PupilsNotGradedBesideTheFailingOrAmongThem)
+{
+    const auto read = [](const QByteArray& heading, const QByteArray& row) {
+        return entries::readTable(heading + "\r\n" + row + "\r\n").classes.value(0);
+    };
+    const auto classA = [](const char* failing, const char* notGraded) {
+        return with({0, {"25", "5", "10", "6", failing}}, {{Count::NotGraded, notGraded}});
+    };
+    const struct {
+        const char* name;
+        QByteArray heading;
+        QByteArray row;
+        ClassEntry read;
+    } cases[] = {
+        {"«2», among", "Класс;Всего;5;4;3;2;Н/а", "5а;25;5;10;6;4;2", classA("4", "2")},
+        {"«2», beside", "Класс;Всего;5;4;3;2;Н/а", "5а;25;5;10;6;2;2", classA("4", "2")},
+        {"«2», neither", "Класс;Всего;5;4;3;2;Н/а", "5а;25;5;10;6;1;2", classA("1", "2")},
+        {"«Неуспевающие», among", "Класс;Всего;Отл;Хор;Удовл;Неуспевающие;Не аттестованы",
+         "5а;25;5;10;6;3;3", classA("3", "3")},
+        {"«Неуспевающие», beside", "Н/а;Неуспевающие;Удовл;Хор;Отл;Всего;Класс", "3;1;6;10;5;25;5а",
+         classA("4", "3")},
+        {"«Неуспевающие», neither", "Класс;Всего;Отл;Хор;Удовл;Неуспевающие;Не аттест.",
+         "5а;25;5;10;6;1;2", classA("1", "2")},
+        {"none not graded", "Класс;Всего;5;4;3;2;Н/а", "5а;25;5;10;6;4;", classA("4", "")},
+        {"not in digits", "Класс;Всего;5;4;3;2;Н/а", "5а;25;5;10;6;2,0;2", classA("2,0", "2")},
+        {"the exempt are apart", "Класс;Всего;5;4;3;2;Осв.", "5а;25;5;10;6;2;2",
+         with({0, {"25", "5", "10", "6", "2"}}, {{Count::Exempt, "2"}})},
+        {"its headings but the class's",
+         ";Количество человек в классе;Учащихся на 5;Учащихся на 4;"
+         "Учащихся на 3;Неуспевающих;Не аттестовано",
+         "5а класс;25;5;10;6;2;2", classA("4", "2")},
+        // This program's own headings: its failing are as typed.
+        {"its own file",
+         "Класс;Количество человек в классе;Учащихся на 5;Учащихся на 4;Учащихся на 3;"
+         "Неуспевающих;Не аттестовано",
+         "5а класс;25;5;10;6;2;2", classA("2", "2")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(read(c.heading, c.row), c.read);
+    }
+    // What is read as written is what the counts mark shows.
+    const report::NumberFormat comma(",");
+    const auto mark = [&comma](const ClassEntry& entry) {
+        const auto mismatch = report::checkCounts(
+            entries::reportEntries({{}, {}, {entry}}).classes.front().counts, comma);
+        return mismatch ? report::mismatchMessage(*mismatch) : std::string();
+    };
+    EXPECT_EQ(mark(cases[2].read), "Сумма оценок и неуспевающих (22) меньше числа учащихся (25)");
+    EXPECT_EQ(mark(classA("4", "5")), "Не аттестовано (5) больше, чем неуспевающих (4)");
+    EXPECT_EQ(mark(cases[1].read), "");
 }
 
 TEST(ReadTable, AHeadingThatContradictsItselfRefusesTheTable)

@@ -47,7 +47,7 @@ TEST(SpreadsheetFiles, OwnFileIsWhatTheProgramWrites)
 TEST(SpreadsheetFiles, CalcsEditedFilesOpenWithTheChange)
 {
     Entries edited = ownSampleOpened();
-    edited.classes[0].fields[entries::Pupils] = QStringLiteral("26");
+    edited.classes[0].counts[report::Count::Pupils] = QStringLiteral("26");
     for (const char* name : {"calc-utf8-semicolon.csv", "calc-utf8-comma.csv", "calc-utf8-tab.csv",
                              "calc-cp1251-semicolon.csv", "calc-cp1251-comma-unquoted.csv"}) {
         SCOPED_TRACE(name);
@@ -140,10 +140,10 @@ TEST(SpreadsheetFiles, CalcShowsFormulaLikeTextsAsTextNotComputed)
     Entries e;
     e.subject = QStringLiteral("=cmd|' /C calc'!A0");
     e.teacher = QStringLiteral("-2+3");
-    for (qsizetype i = 0; i < texts.size(); i += entries::kFieldCount) {
+    for (qsizetype i = 0; i < texts.size();) {
         ClassEntry entry {int(i % 14), {}};
-        for (int f = 0; f < entries::kFieldCount; ++f)
-            entry.fields[f] = texts.value(i + f);
+        for (QString& text : entry.counts)
+            text = texts.value(i++);
         e.classes << entry;
     }
 

@@ -202,6 +202,27 @@ TEST_F(Comparison, ClassesWithoutANameOrTwiceTheSameName)
     EXPECT_EQ(changes(c.rows[4], 1), kNoChange);
 }
 
+// The average grade and СОУ compared are the reports' own, by the rule for
+// pupils not graded; a class whose pupils are all not graded has no average,
+// and no change of it either.
+TEST_F(Comparison, MeasuresFollowThePupilsNotGraded)
+{
+    report::CountTexts notGraded = {"25", "5", "10", "6", "4"};
+    notGraded[report::Count::NotGraded] = "2";
+    report::CountTexts none = {"5", "0", "0", "0", "5"};
+    none[report::Count::NotGraded] = "5";
+    const report::Comparison c = report::compare(
+        {period("1 четверть", {{"5а класс", {"25", "5", "10", "6", "4"}}, {"5б класс", none}}),
+         period("Сейчас", {{"5а класс", notGraded}, {"5б класс", none}})},
+        kComma, kClassOrder);
+    // Success and quality stay: the pupils not graded are among the failing.
+    EXPECT_EQ(values(c.rows[0], 0), (Texts {"84", "60", "3,64", "57"}));
+    EXPECT_EQ(values(c.rows[0], 1), (Texts {"84", "60", "3,78", "56"}));
+    EXPECT_EQ(changes(c.rows[0], 1), (Texts {"0", "0", "+0,14", kMinus + "1"}));
+    EXPECT_EQ(values(c.rows[1], 1), (Texts {"0", "0", "—", "7"}));
+    EXPECT_EQ(changes(c.rows[1], 1), (Texts {"0", "0", "—", "0"}));
+}
+
 // Names outside the lists keep the order in which they were first met,
 // after those of the lists.
 TEST_F(Comparison, RowsFollowTheListsThenFirstAppearance)

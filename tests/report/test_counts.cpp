@@ -10,6 +10,7 @@
 
 namespace {
 
+using report::Count;
 using report::CountsStatus;
 using report::CountTexts;
 
@@ -20,8 +21,10 @@ protected:
 
 std::string describe(const CountTexts& t)
 {
-    return "'" + t.pupils + "' '" + t.graded5 + "' '" + t.graded4 + "' '" + t.graded3 + "' '" +
-        t.failing + "'";
+    std::string out;
+    for (const std::string& text : t)
+        out += (out.empty() ? "'" : " '") + text + "'";
+    return out;
 }
 
 // The mark's words, or "" for no mark.
@@ -98,6 +101,46 @@ TEST_F(CountsTest, MarksExactlyWhenWholeCountsDoNotAddUp)
         EXPECT_EQ(mark(c.texts), c.mark) << describe(c.texts);
 }
 
+// The pupils not graded are some of the failing: more of them is marked with
+// words of its own, once the five add up; the exempt are apart and never
+// marked. Texts of either that are no counts silence the check, and empty
+// ones are none.
+TEST_F(CountsTest, NotGradedBeyondTheFailingIsMarked)
+{
+    const auto texts = [](CountTexts typed, const char* notGraded, const char* exempt = "") {
+        typed[Count::NotGraded] = notGraded;
+        typed[Count::Exempt] = exempt;
+        return typed;
+    };
+    const CountTexts adds = {"25", "5", "10", "6", "4"};
+    const Case cases[] = {
+        {texts(adds, "2"), ""},
+        {texts(adds, "4"), ""},
+        {texts(adds, ""), ""},
+        {texts(adds, "5"), "Не аттестовано (5) больше, чем неуспевающих (4)"},
+        {texts(adds, "4,0e0", "30"), ""},
+        {texts({"21", "5", "10", "6", "0"}, "1"),
+         "Не аттестовано (1) больше, чем неуспевающих (0)"},
+        // The pupils' sum first.
+        {texts({"25", "5", "10", "7", "4"}, "9"), more("26", "25")},
+        // No counts, no check.
+        {texts(adds, "x"), ""},
+        {texts(adds, "5", "x"), ""},
+        {texts({"25", "5", "10", "7", "4"}, "", "-1"), ""},
+        {texts(adds, "1e16"), ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mark(c.texts), c.mark) << describe(c.texts);
+}
+
+TEST_F(CountsTest, WhatCountsNothing)
+{
+    for (const char* nothing : {"", "0", "00", " 0 ", "0,0", "0.00", "-0", "+0", "\t0"})
+        EXPECT_TRUE(report::countsNothing(nothing)) << "'" << nothing << "'";
+    for (const char* something : {" ", "1", "01", "0,5", "abc", "0x", ",", "-", "0,0,0", "1e0"})
+        EXPECT_FALSE(report::countsNothing(something)) << "'" << something << "'";
+}
+
 TEST_F(CountsTest, FollowsTheDecimalSeparator)
 {
     const report::NumberFormat point(".");
@@ -113,15 +156,19 @@ TEST_F(CountsTest, TellsWhyTextsAreNoCounts)
         {{"1e16", "5", "10", "8", "3"}, CountsStatus::TooLarge},
         // A text that is no count at all outweighs one that is too large.
         {{"1e16", "5", "10", "8", "-3"}, CountsStatus::NotWhole},
+        // A count a class may lack reads empty as 0; one it must have does not.
+        {{"25", "5", "10", "8", "3", "", ""}, CountsStatus::Read},
+        {{"25", "5", "10", "8", "3", " ", ""}, CountsStatus::NotWhole},
+        {{"25", "5", "10", "8", "3", "", "1e16"}, CountsStatus::TooLarge},
     };
     for (const auto& [texts, status] : cases)
         EXPECT_EQ(report::readCounts(texts, format).status, status) << describe(texts);
 
     const report::Counts counts =
         report::readCounts({"25,0", "5", "1e1", "8", "-0"}, format).counts;
-    EXPECT_EQ(counts.pupils, 25u);
-    EXPECT_EQ(counts.graded4, 10u);
-    EXPECT_EQ(counts.failing, 0u);
+    EXPECT_EQ(counts[report::Count::Pupils], 25u);
+    EXPECT_EQ(counts[report::Count::Graded4], 10u);
+    EXPECT_EQ(counts[report::Count::Failing], 0u);
     EXPECT_EQ(counts.accounted(), 23u);
 }
 

@@ -22,10 +22,10 @@ struct Slot {
 
     void run()
     {
-        static const std::map<report::Field, std::string> fieldNames = {
-            {report::Field::Pupils, "T1"},  {report::Field::Graded5, "T2"},
-            {report::Field::Graded4, "T3"}, {report::Field::Graded3, "T4"},
-            {report::Field::Failing, "T5"},
+        static const std::map<report::Count, std::string> fieldNames = {
+            {report::Count::Pupils, "T1"},  {report::Count::Graded5, "T2"},
+            {report::Count::Graded4, "T3"}, {report::Count::Graded3, "T4"},
+            {report::Count::Failing, "T5"},
         };
         static const std::map<report::Figure, std::string> labelNames = {
             {report::Figure::Count, "count"},          {report::Figure::Success, "success"},
@@ -33,7 +33,7 @@ struct Slot {
             {report::Figure::Graded4And5, "graded45"}, {report::Figure::Graded3, "graded3"},
         };
         report::classFigures(
-            [this](report::Field field) {
+            [this](report::Count field) {
                 const std::string& name = fieldNames.at(field);
                 log.push_back("read " + name);
                 return fields[name];

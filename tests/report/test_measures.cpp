@@ -3,9 +3,10 @@
 // СОУ = (100·n5 + 64·n4 + 36·n3 + 16·n2 + 7·n_na) / N, the weights as a
 // lyceum's published help page on the report forms gives them:
 // http://lyc.zelenogorsk.ru:8083/Help/formulas.htm (the same text is on
-// https://sgo.edu-74.ru/Help/formulas.htm). Here n2 is the failing pupils
-// and n_na = 0: the report has no count of pupils not graded.
-// Average grade = (5·n5 + 4·n4 + 3·n3 + 2·n2) / N, to hundredths.
+// https://sgo.edu-74.ru/Help/formulas.htm). The pupils not graded, n_na, are
+// among the failing: n2 = failing − n_na.
+// Average grade = (5·n5 + 4·n4 + 3·n3 + 2·n2) / (N − n_na), to hundredths,
+// over the pupils who have a mark. Pupils exempt are not among the N.
 // Each is one integer division q r of the weighted sum (times 100 for the
 // average) by N, rounded up when the remainder r is at least N − r.
 #include "report/measures.h"
@@ -18,6 +19,7 @@
 
 namespace {
 
+using report::Count;
 using report::CountTexts;
 using report::MeasureRow;
 
@@ -35,15 +37,28 @@ void expectRow(const MeasureRow& row, const MeasureRow& expected)
 
 std::string describe(const CountTexts& t)
 {
-    return t.pupils + "/" + t.graded5 + "/" + t.graded4 + "/" + t.graded3 + "/" + t.failing;
+    std::string out;
+    for (const std::string& text : t)
+        out += (out.empty() ? "" : "/") + text;
+    return out;
 }
 
 const char* const kDash = "—";
+
+// Texts with the counts beyond the typed five given by name.
+CountTexts with(CountTexts texts, std::initializer_list<std::pair<Count, const char*>> others)
+{
+    for (const auto& [count, text] : others)
+        texts[count] = text;
+    return texts;
+}
 
 // pupils / graded 5 / graded 4 / graded 3 / failing
 const CountTexts kClassA = {"25", "5", "10", "7", "3"};
 const CountTexts kClassB = {"20", "2", "8", "6", "4"};
 const CountTexts kClassOffByOne = {"25", "5", "10", "8", "3"};
+// Failing 4, of whom 2 not graded.
+const CountTexts kClassNotGraded = with({"25", "5", "10", "6", "4"}, {{Count::NotGraded, "2"}});
 
 TEST_F(MeasuresTest, ClassesWorkedOutByHand)
 {
@@ -101,6 +116,88 @@ TEST_F(MeasuresTest, ClassesWorkedOutByHand)
     }
     // A class the report did not finish.
     expectRow(report::classMeasures(std::nullopt, format), {kDash, kDash, "Не рассчитан"});
+}
+
+// Pupils not graded are among the failing: they leave the average's base and
+// weigh 7 in СОУ. Pupils exempt are not among the pupils and weigh nothing.
+TEST_F(MeasuresTest, NotGradedAndExemptByTheEjournalsRule)
+{
+    const MeasureRow classA = {"3,68", "58", ""};
+    const std::pair<CountTexts, MeasureRow> cases[] = {
+        // 25 pupils, 5/10/6 graded, failing 4 of whom 2 not graded, n2 = 2:
+        // average (25 + 40 + 18 + 4) = 87, 8700 / 23 = 378 r 6 → 3,78;
+        // СОУ 500 + 640 + 216 + 32 + 14 = 1402, 1402 / 25 = 56 r 2 → 56.
+        {kClassNotGraded, {"3,78", "56", ""}},
+        // The same four failing all graded 2: 91, 9100 / 25 = 364 → 3,64;
+        // 500 + 640 + 216 + 64 = 1420, 1420 / 25 = 56 r 20 → 57.
+        {{"25", "5", "10", "6", "4"}, {"3,64", "57", ""}},
+        // Every failing pupil not graded: 25 + 20 + 15 = 60, 6000 / 15 = 400;
+        // 500 + 320 + 180 + 35 = 1035, 1035 / 20 = 51 r 15 → 52.
+        {with({"20", "5", "5", "5", "5"}, {{Count::NotGraded, "5"}}), {"4,00", "52", ""}},
+        // A half over the pupils with a mark: 5 + 4 + 2 = 11, 1100 / 3 = 366
+        // r 2 → 3,67; 100 + 64 + 16 + 7 = 187, 187 / 4 = 46 r 3 → 47.
+        {with({"4", "1", "1", "0", "2"}, {{Count::NotGraded, "1"}}), {"3,67", "47", ""}},
+        // No pupil has a mark: no average; СОУ 7 · 5 / 5 = 7.
+        {with({"5", "0", "0", "0", "5"}, {{Count::NotGraded, "5"}}),
+         {kDash, "7", "Нет оценок: все учащиеся не аттестованы"}},
+        // More not graded than failing: they cannot all be among them.
+        {with({"25", "5", "10", "6", "4"}, {{Count::NotGraded, "5"}}),
+         {kDash, kDash, "Не аттестовано (5) больше, чем неуспевающих (4)"}},
+        // The pupils' own sum is told first.
+        {with(kClassOffByOne, {{Count::NotGraded, "5"}}),
+         {kDash, kDash, "Сумма оценок и неуспевающих (26) больше числа учащихся (25)"}},
+        // Exempt pupils change nothing, however many.
+        {with(kClassA, {{Count::Exempt, "3"}}), classA},
+        {with(kClassA, {{Count::Exempt, "1e15"}, {Count::NotGraded, "0"}}), classA},
+        // Empty is none; a number by the number rules; anything else, or a
+        // count beyond 10^15, gives no measures.
+        {with(kClassA, {{Count::NotGraded, ""}, {Count::Exempt, ""}}), classA},
+        {with({"25", "5", "10", "6", "4"}, {{Count::NotGraded, "2,0"}}), {"3,78", "56", ""}},
+        {with(kClassA, {{Count::NotGraded, "abc"}}),
+         {kDash, kDash, "Не все числа — целые неотрицательные"}},
+        {with(kClassA, {{Count::Exempt, " "}}),
+         {kDash, kDash, "Не все числа — целые неотрицательные"}},
+        {with(kClassA, {{Count::Exempt, "-1"}}),
+         {kDash, kDash, "Не все числа — целые неотрицательные"}},
+        {with(kClassA, {{Count::Exempt, "1e16"}}), {kDash, kDash, "Слишком большие числа"}},
+    };
+    for (const auto& [texts, row] : cases) {
+        SCOPED_TRACE(describe(texts));
+        expectRow(report::classMeasures(texts, format), row);
+    }
+    const MeasureRow noMarks = report::classMeasures(cases[4].first, format);
+    ASSERT_TRUE(noMarks.values);
+    EXPECT_EQ(noMarks.values->averageHundredths, std::nullopt);
+    EXPECT_EQ(noMarks.values->degreePercent, 7u);
+}
+
+TEST_F(MeasuresTest, OverallPoolsNotGradedAndExempt)
+{
+    const CountTexts allNotGraded = with({"5", "0", "0", "0", "5"}, {{Count::NotGraded, "5"}});
+    const std::pair<std::vector<std::optional<CountTexts>>, MeasureRow> cases[] = {
+        // 50 pupils, 10/20/13 graded, failing 7 of whom 2 not graded:
+        // 50 + 80 + 39 + 10 = 179, 17900 / 48 = 372 r 44 → 3,73;
+        // 1000 + 1280 + 468 + 80 + 14 = 2842, 2842 / 50 = 56 r 42 → 57.
+        {{kClassA, kClassNotGraded}, {"3,73", "57", ""}},
+        // A class of pupils all not graded adds to СОУ's base alone:
+        // 92, 9200 / 25 → 3,68; 1440 + 35 = 1475, 1475 / 30 = 49 r 5 → 49.
+        {{kClassA, allNotGraded}, {"3,68", "49", ""}},
+        {{allNotGraded, allNotGraded}, {kDash, "7", "Нет оценок: все учащиеся не аттестованы"}},
+        {{kClassA, with(kClassB, {{Count::NotGraded, "5"}})},
+         {kDash, kDash, "Не рассчитано: не у всех классов есть показатели"}},
+        {{with(kClassA, {{Count::Exempt, "2"}}), with(kClassB, {{Count::Exempt, "1"}})},
+         {"3,56", "54", ""}},
+    };
+    for (const auto& [classes, row] : cases) {
+        SCOPED_TRACE(classes.size());
+        expectRow(report::overallMeasures(classes, format), row);
+    }
+    // The overall row keeps the counts pooled, those in no measure too.
+    const MeasureRow exempt = report::overallMeasures(cases[4].first, format);
+    ASSERT_TRUE(exempt.counts);
+    EXPECT_EQ((*exempt.counts)[Count::Exempt], 3u);
+    EXPECT_EQ((*exempt.counts)[Count::Pupils], 45u);
+    EXPECT_EQ((*report::overallMeasures(cases[0].first, format).counts)[Count::NotGraded], 2u);
 }
 
 TEST_F(MeasuresTest, OverallPoolsTheClassesCounts)

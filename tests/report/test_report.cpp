@@ -13,7 +13,7 @@
 
 namespace {
 
-using report::Field;
+using report::Count;
 using report::Figure;
 
 const report::NumberFormat kComma {","};
@@ -166,7 +166,7 @@ struct Failure {
     std::vector<report::ClassEntry> classes;
     const char* message;
     int classNumber;
-    std::optional<Field> field;
+    std::optional<Count> field;
     std::optional<Figure> overallFigure;
     std::vector<Texts> blocks;
     Texts overall;
@@ -183,7 +183,7 @@ const Failure kFailures[] = {
      {entry("5а класс", {"0", "1", "2", "3", "4"})},
      "Floating point division by zero",
      1,
-     Field::Pupils,
+     Count::Pupils,
      std::nullopt,
      {{nullptr, "0", nullptr, nullptr, nullptr, nullptr, nullptr}},
      {},
@@ -193,7 +193,7 @@ const Failure kFailures[] = {
      {entry("5а класс", {"0", "1", "2", "3", "0"})},
      "Invalid floating point operation",
      1,
-     Field::Pupils,
+     Count::Pupils,
      std::nullopt,
      {{nullptr, "0", nullptr, nullptr, nullptr, nullptr, nullptr}},
      {},
@@ -204,7 +204,7 @@ const Failure kFailures[] = {
       entry("6а класс", {"20", "2", "8", "6", "4"})},
      "'abc' is not a valid floating point value",
      2,
-     Field::Pupils,
+     Count::Pupils,
      std::nullopt,
      {{"5а класс", "25", "88", "3", "60", "15", nullptr},
       {nullptr, "abc", nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -217,7 +217,7 @@ const Failure kFailures[] = {
       entry("5б класс", {"20", "2.5", "8", "6", "4"})},
      "'2.5' is not a valid floating point value",
      2,
-     Field::Graded5,
+     Count::Graded5,
      std::nullopt,
      {{"5а класс", "25", "88", "3", "60", "15", nullptr},
       {nullptr, "20", "80", "4", nullptr, nullptr, nullptr}},
@@ -227,7 +227,7 @@ const Failure kFailures[] = {
      {entry(nullptr, {"20", "2", "8", "6", "x"})},
      "'x' is not a valid floating point value",
      1,
-     Field::Failing,
+     Count::Failing,
      std::nullopt,
      {{nullptr, "20", nullptr, nullptr, nullptr, nullptr, nullptr}},
      {},
@@ -325,6 +325,36 @@ TEST_F(ReportValueTest, MeasuresOnlyForTheClassesTheReportFinished)
     const report::Report late = make({entry("5а класс", {"25", "5", "10", "7", "3"}),
                                       entry("5б класс", {"20", "2", "8", "", "4"})});
     EXPECT_EQ(late.classes[1].measures.check, "Не все числа — целые неотрицательные");
+}
+
+// The pupils not graded are among the failing and the exempt apart from the
+// pupils: no figure of the report reads either, only the measures do, and a
+// text of theirs that is no number stops nothing.
+TEST_F(ReportValueTest, NotGradedAndExemptLeaveEveryFigureAsItIs)
+{
+    const auto counted = [](report::CountTexts texts, const char* notGraded, const char* exempt) {
+        texts[Count::NotGraded] = notGraded;
+        texts[Count::Exempt] = exempt;
+        return texts;
+    };
+    const report::CountTexts a = {"25", "5", "10", "6", "4"};
+    const report::CountTexts b = {"20", "2", "8", "6", "4"};
+    const report::Report plain = make({entry("5а класс", a), entry("5б класс", b)});
+    for (const auto& [notGraded, exempt] :
+         {std::pair {"2", "1"}, std::pair {"abc", "x"}, std::pair {"9", "1e30"}}) {
+        SCOPED_TRACE(notGraded);
+        const report::Report r = make({entry("5а класс", counted(a, notGraded, exempt)),
+                                       entry("5б класс", counted(b, "", exempt))});
+        EXPECT_TRUE(r.finished());
+        for (std::size_t i = 0; i < 2; ++i)
+            EXPECT_EQ(r.classes[i].written, plain.classes[i].written) << i;
+        EXPECT_EQ(r.overall, plain.overall);
+    }
+    const report::Report r = make({entry("5а класс", counted(a, "2", "1")), entry("5б класс", b)});
+    EXPECT_EQ(r.classes[0].measures.average, "3,78");
+    EXPECT_EQ(r.classes[0].measures.degree, "56");
+    EXPECT_EQ(plain.classes[0].measures.average, "3,64");
+    EXPECT_EQ(plain.classes[0].measures.degree, "57");
 }
 
 TEST_F(ReportValueTest, NumberFormatReadsAndWrites)

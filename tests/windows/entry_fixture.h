@@ -36,11 +36,11 @@ public:
                                                 design::comboBoxName(design::slotList(slot)));
     }
     static QPushButton* slotAdd(int slot) { return button(Form2, design::slotAdd(slot)); }
-    static QLineEdit* field(int slot, report::Field field)
+    static QLineEdit* field(int slot, report::Count field)
     {
         return edit(Form2, design::slotField(slot, field));
     }
-    static app::Label* caption(int slot, report::Field field)
+    static app::Label* caption(int slot, report::Count field)
     {
         return testing_support::label(Form2, design::slotCaption(slot, field));
     }

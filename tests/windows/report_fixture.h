@@ -83,7 +83,7 @@ protected:
             const ClassRow& row = rows[i - 1];
             chooseClass(i, row.k < 0 ? 0 : row.k);
             click(slotAdd(i));
-            for (const report::Field f : report::kFields)
+            for (const report::Count f : report::kTypedCounts)
                 retype(field(i, f), row.fields[static_cast<int>(f)]);
             if (row.k < 0)
                 retype(list(i)->lineEdit(), QString());

@@ -64,9 +64,9 @@ TEST_F(AccessibilityTest, DataEntryControlsAreNamedAfterTheirSlot)
     find<QComboBox>(Form2, design::comboBoxName(design::slotList(14)))->setCurrentIndex(13);
     EXPECT_EQ(problems(Form2), "");
 
-    using report::Field;
+    using report::Count;
     const auto list = [](int slot) { return design::comboBoxName(design::slotList(slot)); };
-    const auto field = [](int slot, Field f) {
+    const auto field = [](int slot, Count f) {
         return design::editName(design::slotField(slot, f));
     };
     const auto push = [](int number) { return design::buttonName(number); };
@@ -75,15 +75,15 @@ TEST_F(AccessibilityTest, DataEntryControlsAreNamedAfterTheirSlot)
         {push(design::kCountAdd), "Добавить классы"},
         {list(1), "Класс 1"},
         {push(design::slotAdd(1)), "Добавить класс 1"},
-        {field(1, Field::Pupils), "Класс 1: количество человек в классе"},
-        {field(1, Field::Failing), "Класс 1: неуспевающих"},
+        {field(1, Count::Pupils), "Класс 1: количество человек в классе"},
+        {field(1, Count::Failing), "Класс 1: неуспевающих"},
         // Named right where the caption is misspelt.
-        {field(6, Field::Pupils), "Класс 6: количество человек в классе"},
-        {field(13, Field::Graded3), "Класс 13: учащихся на 3"},
+        {field(6, Count::Pupils), "Класс 6: количество человек в классе"},
+        {field(13, Count::Graded3), "Класс 13: учащихся на 3"},
         {list(14), "Класс 14"},
         {push(design::slotAdd(14)), "Добавить класс 14"},
-        {field(14, Field::Graded5), "Класс 14: учащихся на 5"},
-        {field(14, Field::Graded4), "Класс 14: учащихся на 4"},
+        {field(14, Count::Graded5), "Класс 14: учащихся на 5"},
+        {field(14, Count::Graded4), "Класс 14: учащихся на 4"},
         {push(backButton(1)), "Назад к началу (классов: 1)"},
         {push(nextButton(1)), "Далее к отчету (классов: 1)"},
         {push(backButton(3)), "Назад к началу (классов: 3)"},

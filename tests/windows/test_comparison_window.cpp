@@ -46,7 +46,13 @@ private:
 
 // A class as the entries file keeps it: its place in the lists (5а 0, 6а 2,
 // 7а 4, 8а 6) and pupils, graded 5, 4, 3, failing.
-entries::ClassEntry kept(int k, const std::array<QString, 5>& counts) { return {k, counts}; }
+entries::ClassEntry kept(int k, const std::array<QString, report::kTypedCounts.size()>& typed)
+{
+    entries::ClassEntry entry {k, {}};
+    for (std::size_t i = 0; i < typed.size(); ++i)
+        entry.counts[report::kTypedCounts[i]] = typed[i];
+    return entry;
+}
 
 // The quarters of the hand-worked table in tests/report/test_comparison.cpp:
 // 7а gone this term, 8а new, 6а's counts one too many in the second.
@@ -207,7 +213,7 @@ TEST_F(ComparisonWindowTest, TheQuartersSideBySideWithEveryChange)
 TEST_F(ComparisonWindowTest, APeriodWhoseReportStopsIsLeftOutSayingWhereAndWhy)
 {
     QList<entries::ClassEntry> broken = kSecond;
-    broken[1].fields[entries::Graded4] = QStringLiteral("abc");
+    broken[1].counts[report::Count::Graded4] = QStringLiteral("abc");
     const QString first = save(QStringLiteral("1 четверть"), kFirst);
     const QString second = save(QStringLiteral("2 четверть"), broken);
     reportOn(save(QStringLiteral("3 четверть"), kNow), 3);
@@ -295,7 +301,7 @@ TEST_F(ComparisonWindowTest, AStoppedReportOnScreenIsNotCompared)
 {
     reportOn(save(QStringLiteral("3 четверть"), kNow), 3);
     backToEntry();
-    retype(field(3, report::Field::Pupils), QStringLiteral("abc"));
+    retype(field(3, report::Count::Pupils), QStringLiteral("abc"));
     EXPECT_EQ(build(3).size(), 1);
     activate(Form3);
     answers->earlier = {save(QStringLiteral("1 четверть"), kFirst)};

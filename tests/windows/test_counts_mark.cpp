@@ -18,7 +18,7 @@
 
 namespace {
 
-using report::Field;
+using report::Count;
 using testing_support::accessibleDescription;
 using testing_support::accessibleName;
 
@@ -65,7 +65,7 @@ protected:
     {
         QStringList words;
         int frames = 0;
-        for (const Field f : report::kFields) {
+        for (const Count f : report::kTypedCounts) {
             QLineEdit* e = field(slot, f);
             words << e->toolTip() << accessibleDescription(e);
             frames += framed(e);
@@ -74,7 +74,7 @@ protected:
         words << (sign && sign->isVisible() ? sign->toolTip() : QString());
         words.removeDuplicates();
         EXPECT_EQ(words.size(), 1) << words.join(u'|').toStdString();
-        EXPECT_EQ(frames, words.front().isEmpty() ? 0 : report::kFieldCount);
+        EXPECT_EQ(frames, words.front().isEmpty() ? 0 : int(report::kTypedCounts.size()));
         return words.front();
     }
 
@@ -96,7 +96,7 @@ protected:
     static void fill(int slot, const QStringList& counts)
     {
         reveal(slot, 0);
-        for (const Field f : report::kFields)
+        for (const Count f : report::kTypedCounts)
             retype(field(slot, f), counts[static_cast<int>(f)]);
     }
 
@@ -109,7 +109,7 @@ TEST_F(CountsMarkTest, FollowsEveryKeystrokeBothWays)
     applyClassCount(2);
     reveal(2, 0);
     struct Key {
-        Field field;
+        Count field;
         char16_t key;
         QString words;
     };
@@ -119,16 +119,16 @@ TEST_F(CountsMarkTest, FollowsEveryKeystrokeBothWays)
         QStringLiteral("Сумма оценок и неуспевающих (25) меньше числа учащихся (250)");
     // Nothing is marked until all five are typed.
     const Key keys[] = {
-        {Field::Pupils, u'2', {}},       {Field::Pupils, u'5', {}},
-        {Field::Graded5, u'5', {}},      {Field::Graded4, u'1', {}},
-        {Field::Graded4, u'0', {}},      {Field::Graded3, u'7', {}},
-        {Field::Failing, u'4', kOver},   {Field::Failing, kBackspace, {}},
-        {Field::Failing, u'2', kUnder},  {Field::Failing, kBackspace, {}},
-        {Field::Failing, u'3', {}},      {Field::Graded4, kBackspace, sixteen},
-        {Field::Graded4, u'0', {}},      {Field::Pupils, u'0', twoHundredFifty},
-        {Field::Pupils, kBackspace, {}}, {Field::Graded3, kBackspace, {}},
-        {Field::Graded3, u'8', kOver},   {Field::Graded3, kBackspace, {}},
-        {Field::Graded3, u'6', kUnder},
+        {Count::Pupils, u'2', {}},       {Count::Pupils, u'5', {}},
+        {Count::Graded5, u'5', {}},      {Count::Graded4, u'1', {}},
+        {Count::Graded4, u'0', {}},      {Count::Graded3, u'7', {}},
+        {Count::Failing, u'4', kOver},   {Count::Failing, kBackspace, {}},
+        {Count::Failing, u'2', kUnder},  {Count::Failing, kBackspace, {}},
+        {Count::Failing, u'3', {}},      {Count::Graded4, kBackspace, sixteen},
+        {Count::Graded4, u'0', {}},      {Count::Pupils, u'0', twoHundredFifty},
+        {Count::Pupils, kBackspace, {}}, {Count::Graded3, kBackspace, {}},
+        {Count::Graded3, u'8', kOver},   {Count::Graded3, kBackspace, {}},
+        {Count::Graded3, u'6', kUnder},
     };
     for (std::size_t i = 0; i < std::size(keys); ++i) {
         QLineEdit* typed = field(2, keys[i].field);
@@ -146,7 +146,7 @@ TEST_F(CountsMarkTest, SaysItsWordsToTheReaderAndTheMouse)
     ASSERT_EQ(mark(1), kOver);
     const char* const names[] = {"количество человек в классе", "учащихся на 5", "учащихся на 4",
                                  "учащихся на 3", "неуспевающих"};
-    for (const Field f : report::kFields) {
+    for (const Count f : report::kTypedCounts) {
         QLineEdit* e = field(1, f);
         EXPECT_EQ(accessibleDescription(e), kOver);
         EXPECT_EQ(e->toolTip(), kOver);
@@ -159,9 +159,9 @@ TEST_F(CountsMarkTest, SaysItsWordsToTheReaderAndTheMouse)
     EXPECT_EQ(accessibleName(icon(1)), QStringLiteral("Класс 1: ") + kOver);
     EXPECT_FALSE(icon(1)->pixmap().isNull());
 
-    retype(field(1, Field::Graded3), "7");
+    retype(field(1, Count::Graded3), "7");
     EXPECT_EQ(mark(1), QString());
-    for (const Field f : report::kFields)
+    for (const Count f : report::kTypedCounts)
         EXPECT_EQ(accessibleDescription(field(1, f)), QString());
 }
 
@@ -173,14 +173,14 @@ TEST_F(CountsMarkTest, OnlyWholeNumbersAreChecked)
     fill(2, {"25", "5", "10", "8", "3"});
     ASSERT_EQ(mark(2), kOver);
     const struct {
-        Field field;
+        Count field;
         const char* text;
         QString words;
     } cases[] = {
-        {Field::Graded3, "", {}},    {Field::Graded3, "abc", {}},    {Field::Graded3, "8,5", {}},
-        {Field::Graded3, "-8", {}},  {Field::Graded3, "8e-1", {}},   {Field::Failing, "", {}},
-        {Field::Pupils, "25.0", {}}, {Field::Pupils, "25,0", kOver}, {Field::Pupils, "2,6e1", {}},
-        {Field::Pupils, "1e30", {}}, {Field::Graded5, "+5", kOver},
+        {Count::Graded3, "", {}},    {Count::Graded3, "abc", {}},    {Count::Graded3, "8,5", {}},
+        {Count::Graded3, "-8", {}},  {Count::Graded3, "8e-1", {}},   {Count::Failing, "", {}},
+        {Count::Pupils, "25.0", {}}, {Count::Pupils, "25,0", kOver}, {Count::Pupils, "2,6e1", {}},
+        {Count::Pupils, "1e30", {}}, {Count::Graded5, "+5", kOver},
     };
     for (const auto& c : cases) {
         const QString before = field(2, c.field)->text();
@@ -198,7 +198,7 @@ TEST_F(CountsMarkTest, LeavesNoTraceAndMovesNothing)
     applyClassCount(2);
     fill(2, {"25", "5", "10", "7", "3"});
     QWidget* client = Form2->client();
-    QLineEdit* failing = field(2, Field::Failing);
+    QLineEdit* failing = field(2, Count::Failing);
     failing->setFocus();
     settle();
     const auto places = [client] {
@@ -217,7 +217,7 @@ TEST_F(CountsMarkTest, LeavesNoTraceAndMovesNothing)
     const QImage marked = client->grab().toImage();
     // Each changed pixel lies in a field or the icon, and each of them changed.
     std::vector<QRect> allowed {icon(2)->geometry()};
-    for (const Field f : report::kFields)
+    for (const Count f : report::kTypedCounts)
         allowed.push_back(field(2, f)->geometry());
     std::vector<int> changedIn(allowed.size());
     int elsewhere = 0;
@@ -251,8 +251,8 @@ TEST_F(CountsMarkTest, TabOrderIsTheSameWithMarks)
     const std::vector<QWidget*> round = tabRound(list(1));
     ASSERT_EQ(round.size(), 18u);  // two slots of seven, a pair, the track bar and its button
 
-    retype(field(1, Field::Failing), "4");
-    retype(field(2, Field::Failing), "3");
+    retype(field(1, Count::Failing), "4");
+    retype(field(2, Count::Failing), "3");
     ASSERT_EQ(mark(1), kOver);
     ASSERT_NE(mark(2), QString());
     EXPECT_EQ(tabRound(list(1)), round);
@@ -272,7 +272,7 @@ TEST_F(CountsMarkTest, LocaleChangeReadsTheCountsAgain)
     fill(2, {QString::fromStdString("25" + other + "0"), "5", "10", "8", "3"});
     ASSERT_EQ(mark(2), kOver);
     QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(field(2, Field::Failing), &change);
+    QCoreApplication::sendEvent(field(2, Count::Failing), &change);
     ASSERT_EQ(windows().numberFormat(), system);
     EXPECT_EQ(mark(2), QString());
 }
@@ -283,9 +283,9 @@ TEST_F(CountsMarkTest, HiddenSlotShowsItsMarkWhenAdded)
 {
     applyClassCount(3);
     const QStringList counts = {"25", "5", "10", "6", "3"};
-    for (const Field f : report::kFields)
+    for (const Count f : report::kTypedCounts)
         field(3, f)->setText(counts[static_cast<int>(f)]);
-    ASSERT_TRUE(field(3, Field::Failing)->isHidden());
+    ASSERT_TRUE(field(3, Count::Failing)->isHidden());
     EXPECT_TRUE(!icon(3) || icon(3)->isHidden());
     reveal(3, 0);
     EXPECT_EQ(mark(3), kUnder);

@@ -37,7 +37,7 @@
 namespace {
 
 using namespace testing_support;
-using report::Field;
+using report::Count;
 
 // Answers saving's and opening's questions in place of the dialogs and
 // notes what they proposed; by default it cancels.
@@ -150,7 +150,7 @@ protected:
     static void fillSlot(int slot, int k, const QStringList& texts)
     {
         reveal(slot, k);
-        for (const Field f : report::kFields)
+        for (const Count f : report::kTypedCounts)
             field(slot, f)->insert(texts[static_cast<int>(f)]);
     }
 
@@ -240,15 +240,15 @@ TEST_F(EntriesWindowsTest, OpenEmptiesTheSlotsTheFileDoesNotFillAndSetsTheHeader
     EXPECT_TRUE(shown(next(2)));
     EXPECT_FALSE(shown(next(4)));
     EXPECT_EQ(list(1)->currentText(), "6б класс");
-    EXPECT_EQ(field(1, Field::Graded4)->text(), "8");
+    EXPECT_EQ(field(1, Count::Graded4)->text(), "8");
     // Slot 2: the third of the file, closed up; no class, only a blank typed.
     EXPECT_EQ(list(2)->currentIndex(), -1);
     EXPECT_TRUE(list(2)->currentText().isEmpty());
-    EXPECT_EQ(field(2, Field::Failing)->text(), " ");
+    EXPECT_EQ(field(2, Count::Failing)->text(), " ");
     // Slots 3 and 4 are emptied, so a larger count brings back nothing old.
     for (const int slot : {2, 3, 4}) {
-        for (const Field f : report::kFields) {
-            if (slot != 2 || f != Field::Failing) {
+        for (const Count f : report::kTypedCounts) {
+            if (slot != 2 || f != Count::Failing) {
                 EXPECT_TRUE(field(slot, f)->text().isEmpty()) << slot;
             }
             EXPECT_TRUE(shown(field(slot, f))) << slot;
@@ -273,8 +273,8 @@ TEST_F(EntriesWindowsTest, OpenFromTheWelcomeWindowLeadsToTheEntryWindow)
     EXPECT_EQ(edit(Form1, 1)->text(), "Химия");
     EXPECT_EQ(edit(Form1, 2)->text(), "");
     // Texts without a class are not left out of sight.
-    EXPECT_TRUE(shown(field(1, Field::Graded5)));
-    EXPECT_EQ(field(1, Field::Graded5)->text(), "1");
+    EXPECT_TRUE(shown(field(1, Count::Graded5)));
+    EXPECT_EQ(field(1, Count::Graded5)->text(), "1");
     EXPECT_TRUE(shown(list(1)));
     EXPECT_FALSE(shown(list(2)));
 }
@@ -435,24 +435,24 @@ TEST_F(EntriesWindowsTest, APastedTableSetsTheCountAndFillsTheSlotsByItsHeading)
                              "7б класс\t28\t2\t9\t11\t6\n"
                              "\t\t\t\t\t\n"
                              "11А КЛАСС\t30\t'-5\t10\t12\t3\n"));
-    field(2, Field::Graded3)->setFocus();  // a field does not keep the keys
+    field(2, Count::Graded3)->setFocus();  // a field does not keep the keys
     EXPECT_EQ(boxesAfter(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier), QStringList {});
     EXPECT_EQ(trackBar()->value(), 2);
     EXPECT_EQ(label(Form2, design::kCountDisplay)->caption(), "2");
     EXPECT_TRUE(shown(next(2)));
     EXPECT_EQ(list(1)->currentText(), "7б класс");
     EXPECT_EQ(list(2)->currentText(), "11а класс");
-    EXPECT_EQ(field(1, Field::Pupils)->text(), "28");
-    EXPECT_EQ(field(1, Field::Graded5)->text(), "6");
-    EXPECT_EQ(field(1, Field::Failing)->text(), "2");
-    EXPECT_EQ(field(2, Field::Failing)->text(), "-5");
-    EXPECT_TRUE(field(3, Field::Pupils)->text().isEmpty());
+    EXPECT_EQ(field(1, Count::Pupils)->text(), "28");
+    EXPECT_EQ(field(1, Count::Graded5)->text(), "6");
+    EXPECT_EQ(field(1, Count::Failing)->text(), "2");
+    EXPECT_EQ(field(2, Count::Failing)->text(), "-5");
+    EXPECT_TRUE(field(3, Count::Pupils)->text().isEmpty());
     // Only the data-entry window: the welcome window and the header keep theirs.
     EXPECT_EQ(edit(Form1, 1)->text(), "Физика");
     EXPECT_EQ(testing_support::label(Form3, design::kSubject)->caption(), "Физика");
 
     // The report is the one of the counts typed in the program's own order.
-    field(2, Field::Failing)->setText(QStringLiteral("5"));
+    field(2, Count::Failing)->setText(QStringLiteral("5"));
     ASSERT_EQ(build(2), QStringList {});
     const std::vector<Block> pasted {block(1), block(2)};
     backToEntry();
@@ -501,10 +501,10 @@ TEST_F(EntriesWindowsTest, ATableOnTheClipboardAsHtmlAlonePastesAndNothingElseDo
         QStringList {});
     EXPECT_EQ(trackBar()->value(), 2);
     EXPECT_EQ(list(1)->currentText(), "5а класс");
-    EXPECT_EQ(field(1, Field::Pupils)->text(), "25");
-    EXPECT_EQ(field(1, Field::Failing)->text(), "3");
+    EXPECT_EQ(field(1, Count::Pupils)->text(), "25");
+    EXPECT_EQ(field(1, Count::Failing)->text(), "3");
     EXPECT_EQ(list(2)->currentText(), "6б класс");
-    EXPECT_EQ(field(2, Field::Failing)->text(), "=1+2");
+    EXPECT_EQ(field(2, Count::Failing)->text(), "=1+2");
 
     const QString lead = QStringLiteral("Не удалось вставить таблицу.\n");
     const QStringList before = screen();
@@ -568,8 +568,8 @@ TEST_F(EntriesWindowsTest, OpenOfAClassTableAloneLeavesTheSubjectAndTeacherAsThe
     expectHeader(QStringLiteral("Физика"), QStringLiteral("Иванова И. И."));
     EXPECT_EQ(trackBar()->value(), 1);
     EXPECT_EQ(list(1)->currentText(), "7б класс");
-    EXPECT_EQ(field(1, Field::Graded5)->text(), "6");
-    EXPECT_EQ(field(1, Field::Failing)->text(), "2");
+    EXPECT_EQ(field(1, Count::Graded5)->text(), "6");
+    EXPECT_EQ(field(1, Count::Failing)->text(), "2");
 
     // Typed on the welcome window, not yet taken on by its "Далее": opened
     // from there, the file takes the texts into the header all the same.
@@ -592,17 +592,17 @@ TEST_F(EntriesWindowsTest, CtrlVOfABlockFillsTheFieldsToTheRightAndTheSlotsBelow
     enter({{0, {"1", "1", "1", "1", "1"}},
            {1, {"2", "2", "2", "2", "2"}},
            {2, {"3", "3", "3", "3", "3"}}});
-    QLineEdit* middle = field(2, Field::Graded4);
+    QLineEdit* middle = field(2, Count::Graded4);
     middle->setFocus();
     clipboard(QStringLiteral("40\t30\r\n41\t\"3\t1\"\r\n"));
     EXPECT_EQ(boxesAfter(Qt::Key_V), QStringList {});
-    EXPECT_EQ(field(2, Field::Graded5)->text(), "2");
-    EXPECT_EQ(field(2, Field::Graded4)->text(), "40");
-    EXPECT_EQ(field(2, Field::Graded3)->text(), "30");
-    EXPECT_EQ(field(2, Field::Failing)->text(), "2");
-    EXPECT_EQ(field(3, Field::Graded4)->text(), "41");
-    EXPECT_EQ(field(3, Field::Graded3)->text(), "3\t1");
-    EXPECT_EQ(field(1, Field::Graded4)->text(), "1");
+    EXPECT_EQ(field(2, Count::Graded5)->text(), "2");
+    EXPECT_EQ(field(2, Count::Graded4)->text(), "40");
+    EXPECT_EQ(field(2, Count::Graded3)->text(), "30");
+    EXPECT_EQ(field(2, Count::Failing)->text(), "2");
+    EXPECT_EQ(field(3, Count::Graded4)->text(), "41");
+    EXPECT_EQ(field(3, Count::Graded3)->text(), "3\t1");
+    EXPECT_EQ(field(1, Count::Graded4)->text(), "1");
 
     // A block larger than the room from the field says so and changes nothing.
     const QStringList before = screen();
@@ -610,14 +610,14 @@ TEST_F(EntriesWindowsTest, CtrlVOfABlockFillsTheFieldsToTheRightAndTheSlotsBelow
     EXPECT_EQ(boxesAfter(Qt::Key_V),
               QStringList {"Не удалось вставить ячейки.\nЧисло строк в блоке — 3, а классов на "
                            "экране от этого до последнего — 2."});
-    field(2, Field::Failing)->setFocus();
+    field(2, Count::Failing)->setFocus();
     clipboard(QStringLiteral("1\t2\n"));
     EXPECT_EQ(boxesAfter(Qt::Key_V).size(), 1);
     EXPECT_EQ(changes(before, screen()), QString());
 
     // One cell pastes its text where the cursor is, without the line break;
     // text that is no block pastes as a field pastes it, Shift+Insert alike.
-    QLineEdit* pupils = field(1, Field::Pupils);
+    QLineEdit* pupils = field(1, Count::Pupils);
     pupils->setFocus();
     pupils->setCursorPosition(1);
     clipboard(QStringLiteral("25\r\n"));
@@ -639,12 +639,12 @@ TEST_F(EntriesWindowsTest, CtrlVFillsSlotsBelowThatHaveNoClassYetAndShowsTheirFi
 {
     applyClassCount(3);
     reveal(1, 0);
-    field(1, Field::Pupils)->setFocus();
+    field(1, Count::Pupils)->setFocus();
     clipboard(QStringLiteral("25\t5\t10\t7\t3\n26\t6\t11\t8\t1\n"));
     EXPECT_EQ(boxesAfter(Qt::Key_V), QStringList {});
-    EXPECT_EQ(field(2, Field::Failing)->text(), "1");
-    EXPECT_TRUE(shown(field(2, Field::Failing)));
-    EXPECT_FALSE(shown(field(3, Field::Pupils)));
+    EXPECT_EQ(field(2, Count::Failing)->text(), "1");
+    EXPECT_TRUE(shown(field(2, Count::Failing)));
+    EXPECT_FALSE(shown(field(3, Count::Pupils)));
 }
 
 TEST_F(EntriesWindowsTest, ContextMenusHoldTheItemsBesideTheDesignedMenuBars)
@@ -674,7 +674,7 @@ TEST_F(EntriesWindowsTest, ContextMenusHoldTheItemsBesideTheDesignedMenuBars)
         QContextMenuEvent::Reason reason;
     } requests[] = {
         {"background", Form2->client(), QContextMenuEvent::Mouse},
-        {"a caption", caption(1, Field::Graded5), QContextMenuEvent::Mouse},
+        {"a caption", caption(1, Count::Graded5), QContextMenuEvent::Mouse},
         {"a button", slotAdd(2), QContextMenuEvent::Mouse},
         {"Menu key on the track bar", trackBar(), QContextMenuEvent::Keyboard},
     };
@@ -687,7 +687,7 @@ TEST_F(EntriesWindowsTest, ContextMenusHoldTheItemsBesideTheDesignedMenuBars)
         QApplication::processEvents();
     }
     // A field keeps its own menu; the menu bar is not the background.
-    QMenu* own = contextMenu(field(1, Field::Pupils), QContextMenuEvent::Mouse, QPoint(2, 2));
+    QMenu* own = contextMenu(field(1, Count::Pupils), QContextMenuEvent::Mouse, QPoint(2, 2));
     ASSERT_TRUE(own);
     EXPECT_NE(own->objectName(), "EntriesMenu");
     own->close();
@@ -764,7 +764,7 @@ TEST_F(EntriesWindowsTest, WhatFillsOrWritesOutOfTheReadersSightIsConfirmedAndNo
 {
     header(QStringLiteral("Физика"), QStringLiteral("Иванова И. И."));
     enter(kThreeClasses);
-    field(1, Field::Pupils)->setFocus();
+    field(1, Count::Pupils)->setFocus();
     ReaderEvents events;
 
     answers->save = path(QStringLiteral("физика.csv"));
@@ -799,7 +799,7 @@ TEST_F(EntriesWindowsTest, WhatFillsOrWritesOutOfTheReadersSightIsConfirmedAndNo
                             QStringLiteral("Таблица вставлена, классов: 2"),
                             QStringLiteral("Ячейки вставлены, строк: 2, столбцов: 3"),
                             QStringLiteral("Данные открыты: физика.csv")}));
-    EXPECT_EQ(QApplication::focusWidget(), field(1, Field::Pupils));
+    EXPECT_EQ(QApplication::focusWidget(), field(1, Count::Pupils));
 }
 
 TEST_F(EntriesWindowsTest, AFilledTableIsConfirmedOnlyOnceTheFloodOfItsFieldsIsOver)

@@ -11,7 +11,7 @@
 namespace {
 
 using HandlersTest = EntryTest;
-using report::Field;
+using report::Count;
 
 QString count() { return testing_support::label(Form2, design::kCountDisplay)->text(); }
 
@@ -28,7 +28,7 @@ std::map<QString, bool> visibility()
 std::optional<bool> slotFields(int i)
 {
     int shown = 0;
-    for (const Field f : report::kFields)
+    for (const Count f : report::kTypedCounts)
         shown += !EntryTest::caption(i, f)->isHidden() + !EntryTest::field(i, f)->isHidden();
     if (shown == 0 || shown == 10)
         return shown == 10;
@@ -117,7 +117,7 @@ TEST_F(HandlersTest, CountAddSetsItsFiftyEightControlsAndLeavesTheRest)
 {
     applyClassCount(14);
     reveal(9, 4);
-    field(9, Field::Pupils)->setText("27");
+    field(9, Count::Pupils)->setText("27");
     reveal(14, 13);
     list(12)->setCurrentIndex(7);
     trackBar()->setFocus();
@@ -141,7 +141,7 @@ TEST_F(HandlersTest, CountAddSetsItsFiftyEightControlsAndLeavesTheRest)
     // keep their class and show it again.
     EXPECT_EQ(slotFields(14), true);
     EXPECT_EQ(slotFields(9), true);
-    EXPECT_EQ(field(9, Field::Pupils)->text(), "27");
+    EXPECT_EQ(field(9, Count::Pupils)->text(), "27");
     applyClassCount(14);
     EXPECT_EQ(list(12)->currentText(), "8б класс");
 }
@@ -162,10 +162,10 @@ TEST_F(HandlersTest, SlotAddRevealsOnlyWithAClassChosen)
         }
     }
     // Pressed again it changes nothing.
-    field(2, Field::Graded5)->setText("x");
+    field(2, Count::Graded5)->setText("x");
     click(slotAdd(2));
     EXPECT_EQ(slotFields(2), true);
-    EXPECT_EQ(field(2, Field::Graded5)->text(), "x");
+    EXPECT_EQ(field(2, Count::Graded5)->text(), "x");
 }
 
 // The class a slot stands for is the one its list's text names, whatever Qt's
@@ -230,7 +230,7 @@ TEST_F(HandlersTest, ChosenClassFollowsTheTypedText)
     // The report names each class as its list's text does, in the class
     // list's own spelling; slot 2's names none and keeps its empty name.
     for (int slot = 1; slot <= 3; ++slot)
-        for (const Field f : report::kFields)
+        for (const Count f : report::kTypedCounts)
             field(slot, f)->setText("1");
     EXPECT_TRUE(
         testing_support::collectBoxes([] { click(button(Form2, design::nextButton(3))); }).empty());
@@ -248,7 +248,7 @@ TEST_F(HandlersTest, SlotOneFieldsTakeDigitsOnly)
     reveal(1, 0);
     reveal(2, 1);
     for (const int slot : {1, 2})
-        for (const Field f : report::kFields) {
+        for (const Count f : report::kTypedCounts) {
             QLineEdit* target = field(slot, f);
             target->setFocus();
             QTest::keyClicks(target, "12a-3,5");
@@ -263,7 +263,7 @@ TEST_F(HandlersTest, DigitFilterDropsEditingShortcutsButNotEditingKeys)
 {
     applyClassCount(1);
     reveal(1, 0);
-    QLineEdit* pupils = field(1, Field::Pupils);
+    QLineEdit* pupils = field(1, Count::Pupils);
     pupils->setFocus();
     QTest::keyClicks(pupils, "123");
     QGuiApplication::clipboard()->setText("99");

@@ -100,18 +100,18 @@ TEST_F(LayoutTest, FreshWindowShowsOnlyTheHeader)
 // Slot 1 as designed: the shape every slot repeats from its line.
 TEST_F(LayoutTest, FirstSlotStandsAsDesigned)
 {
-    using report::Field;
+    using report::Count;
     EXPECT_EQ(list(1)->geometry(), QRect(24, 112, 145, 28));
     EXPECT_EQ(slotAdd(1)->geometry(), QRect(24, 144, 89, 25));
-    const std::pair<Field, QPoint> captions[] = {
-        {Field::Pupils, {168, 88}},   {Field::Graded5, {280, 112}}, {Field::Graded4, {400, 112}},
-        {Field::Graded3, {520, 112}}, {Field::Failing, {608, 128}},
+    const std::pair<Count, QPoint> captions[] = {
+        {Count::Pupils, {168, 88}},   {Count::Graded5, {280, 112}}, {Count::Graded4, {400, 112}},
+        {Count::Graded3, {520, 112}}, {Count::Failing, {608, 128}},
     };
     for (const auto& [f, at] : captions)
         EXPECT_EQ(caption(1, f)->pos(), at) << static_cast<int>(f);
-    const std::pair<Field, int> fields[] = {
-        {Field::Pupils, 184},  {Field::Graded5, 280}, {Field::Graded4, 400},
-        {Field::Graded3, 520}, {Field::Failing, 608},
+    const std::pair<Count, int> fields[] = {
+        {Count::Pupils, 184},  {Count::Graded5, 280}, {Count::Graded4, 400},
+        {Count::Graded3, 520}, {Count::Failing, 608},
     };
     for (const auto& [f, left] : fields)
         EXPECT_EQ(field(1, f)->geometry(), QRect(left, 152, 49, 28)) << static_cast<int>(f);
@@ -125,7 +125,7 @@ QRect fromList(int slot, const QWidget* control)
 
 TEST_F(LayoutTest, EverySlotRepeatsTheFirstBelowTheOneBefore)
 {
-    using report::Field;
+    using report::Count;
     for (int i = 2; i <= app::kSlotCount; ++i) {
         SCOPED_TRACE("slot " + std::to_string(i));
         // 120 pixels apart, but slot 13 was set 16 lower.
@@ -133,35 +133,35 @@ TEST_F(LayoutTest, EverySlotRepeatsTheFirstBelowTheOneBefore)
 
         // Slot 11's "Добавить" stands 8 pixels higher against its list.
         EXPECT_EQ(fromList(i, slotAdd(i)), fromList(1, slotAdd(1)).translated(0, i == 11 ? -8 : 0));
-        for (const Field f : report::kFields) {
+        for (const Count f : report::kTypedCounts) {
             SCOPED_TRACE("count " + std::to_string(static_cast<int>(f) + 1));
             // Slot 13's failing count stands 8 pixels further right (616).
-            const int right = i == 13 && f == Field::Failing ? 8 : 0;
+            const int right = i == 13 && f == Count::Failing ? 8 : 0;
             EXPECT_EQ(fromList(i, field(i, f)), fromList(1, field(1, f)).translated(right, 0));
             EXPECT_EQ(fromList(i, caption(i, f)).topLeft(),
                       fromList(1, caption(1, f)).topLeft() + QPoint(right, 0));
         }
     }
-    EXPECT_EQ(field(13, Field::Failing)->x(), 616);
-    EXPECT_EQ(caption(13, Field::Failing)->x(), 616);
+    EXPECT_EQ(field(13, Count::Failing)->x(), 616);
+    EXPECT_EQ(caption(13, Count::Failing)->x(), 616);
 }
 
 TEST_F(LayoutTest, SlotsShowTheirCaptionsAsDrawn)
 {
-    using report::Field;
+    using report::Count;
     const QString usual[] = {"Количество человек в классе:", "Учащихся на 5:", "учащихся на 4:",
                              "Учащихся на 3:", "Неуспевающих:"};
     // Misspelt or capitalised where they were drawn so.
-    const std::map<std::pair<int, Field>, QString> departures = {
-        {{1, Field::Graded4}, "Учащихся на 4:"},
-        {{6, Field::Pupils}, "Колчиество человек в классе:"},
-        {{13, Field::Graded3}, "Учащиеся на 3:"},
+    const std::map<std::pair<int, Count>, QString> departures = {
+        {{1, Count::Graded4}, "Учащихся на 4:"},
+        {{6, Count::Pupils}, "Колчиество человек в классе:"},
+        {{13, Count::Graded3}, "Учащиеся на 3:"},
     };
     // Captions wrap within their widths: the first onto three lines, the
     // last onto one, the others onto two.
     const int lineCounts[] = {3, 2, 2, 2, 1};
     for (int i = 1; i <= app::kSlotCount; ++i)
-        for (const Field f : report::kFields) {
+        for (const Count f : report::kTypedCounts) {
             const auto j = static_cast<std::size_t>(f);
             const Label* label = caption(i, f);
             const auto departure = departures.find({i, f});
@@ -181,7 +181,7 @@ TEST_F(LayoutTest, SlotsShowTheirCaptionsAsDrawn)
 
 TEST_F(LayoutTest, NavigationPairsStandBesideTheirSlot)
 {
-    using report::Field;
+    using report::Count;
     for (int n = 1; n <= app::kSlotCount; ++n) {
         SCOPED_TRACE("pair " + std::to_string(n));
         QPushButton* back = button(Form2, design::backButton(n));
@@ -195,7 +195,7 @@ TEST_F(LayoutTest, NavigationPairsStandBesideTheirSlot)
         EXPECT_EQ(next->width(), 75);
         // Between the top of its slot and the bottom of its fields.
         const int top = list(n)->y() - 8;
-        const int bottom = field(n, Field::Pupils)->geometry().bottom();
+        const int bottom = field(n, Count::Pupils)->geometry().bottom();
         for (const QPushButton* b : {back, next}) {
             EXPECT_GE(b->y(), top);
             EXPECT_LE(b->geometry().bottom(), bottom);
@@ -224,17 +224,17 @@ std::string both(const QWidget* a, const QWidget* b)
 // under the pair beside it.
 TEST_F(LayoutTest, NoControlsOverlapButWhereDrawnSo)
 {
-    using report::Field;
+    using report::Count;
     std::set<std::string> designed = {
         both(label(Form2, design::kFirstPrompt), label(Form2, design::kSecondPrompt))};
     const auto allow = [&designed](const QWidget* a, const QWidget* b) {
         designed.insert(both(a, b));
     };
     for (int i = 1; i <= app::kSlotCount; ++i)
-        allow(caption(i, Field::Pupils), list(i));
+        allow(caption(i, Count::Pupils), list(i));
     allow(slotAdd(11), list(11));
-    allow(caption(13, Field::Failing), button(Form2, design::backButton(13)));
-    allow(caption(13, Field::Failing), button(Form2, design::nextButton(13)));
+    allow(caption(13, Count::Failing), button(Form2, design::backButton(13)));
+    allow(caption(13, Count::Failing), button(Form2, design::nextButton(13)));
 
     QList<QWidget*> controls;
     for (QObject* child : Form2->client()->children())
@@ -256,7 +256,7 @@ TEST_F(LayoutTest, NoControlsOverlapButWhereDrawnSo)
     reveal(13, 0);
     const QPoint corner = button(Form2, design::nextButton(13))->geometry().topLeft();
     EXPECT_EQ(client->childAt(corner), button(Form2, design::nextButton(13)));
-    const QPoint touch(caption(13, Field::Pupils)->x(), list(13)->y() + 5);
+    const QPoint touch(caption(13, Count::Pupils)->x(), list(13)->y() + 5);
     EXPECT_TRUE(list(13)->isAncestorOf(client->childAt(touch)) ||
                 client->childAt(touch) == list(13));
 }
@@ -310,7 +310,7 @@ TEST_F(LayoutTest, TabVisitsTheShownControlsSlotBySlot)
     for (int i = 1; i <= 14; ++i) {
         reveal(i, 0);
         expected << list(i)->objectName() << slotAdd(i)->objectName();
-        for (const report::Field f : report::kFields)
+        for (const report::Count f : report::kTypedCounts)
             expected << field(i, f)->objectName();
     }
     expected << "Button41"
@@ -373,9 +373,9 @@ TEST_F(LayoutTest, FocusBringsItsControlIntoView)
 
     // Tab from slot 13's fields reaches slot 14's list below the view.
     reveal(13, 0);
-    field(13, report::Field::Failing)->setFocus();
+    field(13, report::Count::Failing)->setFocus();
     settle();
-    QTest::keyClick(field(13, report::Field::Failing), Qt::Key_Tab);
+    QTest::keyClick(field(13, report::Count::Failing), Qt::Key_Tab);
     settle();
     EXPECT_EQ(QApplication::focusWidget(), list(14));
     EXPECT_EQ(vertical->value(), 1688 + 28 - viewport);

@@ -208,7 +208,7 @@ TEST_F(ExportTest, StoppedReportIsCopiedWithWhyAndWithoutWhatItDidNotWrite)
 {
     ASSERT_TRUE(make(kThreeClasses).isEmpty());
     backToEntry();
-    retype(field(2, report::Field::Pupils), QStringLiteral("abc"));
+    retype(field(2, report::Count::Pupils), QStringLiteral("abc"));
     EXPECT_EQ(build(3), QStringList {"'abc' is not a valid floating point value."});
     Form3->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form3));
@@ -233,7 +233,7 @@ TEST_F(ExportTest, StoppedReportIsCopiedWithWhyAndWithoutWhatItDidNotWrite)
         << table->text(QAccessible::Name).toStdString();
     // A report that runs to its end again copies as a finished one.
     backToEntry();
-    retype(field(2, report::Field::Pupils), QStringLiteral("4"));
+    retype(field(2, report::Count::Pupils), QStringLiteral("4"));
     ASSERT_TRUE(build(3).isEmpty());
     Form3->activateWindow();
     press(Qt::Key_C);
@@ -265,8 +265,8 @@ TEST_F(ExportTest, MeasuresAreTakenFromTheCountsOfTheReportOnScreen)
 
     // Counts corrected after "Далее" change no copy of the report on screen.
     backToEntry();
-    retype(field(3, report::Field::Graded3), "7");
-    retype(field(1, report::Field::Pupils), "2");
+    retype(field(3, report::Count::Graded3), "7");
+    retype(field(1, report::Count::Pupils), "2");
     app::showWindow(Form3);
     app::hideWindow(Form2);
     EXPECT_EQ(copiedMeasures(), first);
@@ -278,7 +278,7 @@ TEST_F(ExportTest, MeasuresAreTakenFromTheCountsOfTheReportOnScreen)
     // The next report takes them. Over all three: (92 + 68 + 92) / 70 = 3,60
     // and (1440 + 992 + 1440) / 70 = 55,3.
     backToEntry();
-    retype(field(1, report::Field::Pupils), "25");
+    retype(field(1, report::Count::Pupils), "25");
     EXPECT_TRUE(build(3).isEmpty());
     EXPECT_EQ(copiedMeasures(),
               (std::vector<QStringList> {kFirstMeasures,
@@ -319,7 +319,7 @@ TEST_F(ExportTest, ReportThatFailedHalfwayHasMeasuresForTheClassesItFinished)
     rows[2].fields[3] = QStringLiteral("7");
     ASSERT_TRUE(make(rows).isEmpty());
     backToEntry();
-    retype(field(2, report::Field::Pupils), "abc");
+    retype(field(2, report::Count::Pupils), "abc");
     EXPECT_EQ(build(3), QStringList {"'abc' is not a valid floating point value."});
     EXPECT_EQ(block(3).name, "11б класс");  // the earlier report's
     const QStringList notFinished = {"—", "—", "Не рассчитан"};

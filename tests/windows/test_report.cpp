@@ -8,7 +8,7 @@
 namespace {
 
 using app::Figure;
-using report::Field;
+using report::Count;
 using namespace testing_support;
 
 TEST_F(ReportTest, TypicalRoadForThreeClasses)
@@ -160,7 +160,7 @@ TEST_F(ReportTest, SlotNeverFilledFailsOnItsEmptyCount)
     chooseClass(1, 0);
     click(slotAdd(1));
     const QStringList counts = {"25", "5", "10", "7", "3"};
-    for (const Field f : report::kFields)
+    for (const Count f : report::kTypedCounts)
         retype(field(1, f), counts[static_cast<int>(f)]);
     EXPECT_EQ(build(2), QStringList {"'' is not a valid floating point value."});
     EXPECT_EQ(block(1), (Block {"5а класс", "25", "88", "3", "60", "15", ""}));
@@ -172,8 +172,8 @@ TEST_F(ReportTest, FailureKeepsTheEarlierReportsFiguresWhereNotReached)
     enter({{0, {"25", "5", "10", "7", "3"}}, {1, {"20", "2", "8", "6", "4"}}});
     EXPECT_TRUE(build(2).isEmpty());
     backToEntry();
-    retype(field(1, Field::Pupils), "26");
-    retype(field(2, Field::Graded3), "");
+    retype(field(1, Count::Pupils), "26");
+    retype(field(2, Count::Graded3), "");
     EXPECT_EQ(build(2), QStringList {"'' is not a valid floating point value."});
     EXPECT_EQ(block(1).count, "26");
     EXPECT_EQ(block(2).graded3, "");
@@ -257,11 +257,11 @@ TEST_F(ReportTest, CorrectionRoadKeepsEveryEntry)
     EXPECT_EQ(visibleMainWindows(), QStringList {"Form2"});
     EXPECT_EQ(list(1)->currentText(), "5а класс");
     EXPECT_EQ(list(2)->currentText(), "5б класс");
-    EXPECT_EQ(field(1, Field::Pupils)->text(), "25");
-    EXPECT_EQ(field(2, Field::Failing)->text(), "4");
+    EXPECT_EQ(field(1, Count::Pupils)->text(), "25");
+    EXPECT_EQ(field(2, Count::Failing)->text(), "4");
     EXPECT_TRUE(shown(next(2)));
 
-    retype(field(2, Field::Failing), "0");
+    retype(field(2, Count::Failing), "0");
     EXPECT_TRUE(build(2).isEmpty());
     EXPECT_EQ(block(2).success, "100");
     EXPECT_EQ(overall()[3], "3");
@@ -276,7 +276,7 @@ TEST_F(ReportTest, EachSlotIsReadFromItsOwnListAndFields)
         list(slot)->setCurrentIndex(design::kClassNames - slot);
         const QStringList fields = {QString::number(20 + slot), "1", "2",
                                     QString::number(100 + slot), QString::number(slot % 5)};
-        for (const Field f : report::kFields)
+        for (const Count f : report::kTypedCounts)
             field(slot, f)->setText(fields[static_cast<int>(f)]);
     }
     EXPECT_TRUE(build(14).isEmpty());
@@ -295,7 +295,7 @@ TEST_F(ReportTest, EachSlotIsReadFromItsOwnListAndFields)
 TEST_F(ReportTest, EachNextBuildsTheReportForItsOwnCount)
 {
     for (int slot = 1; slot <= app::kSlotCount; ++slot)
-        for (const Field f : report::kFields)
+        for (const Count f : report::kTypedCounts)
             field(slot, f)->setText("1");
     for (int n = 1; n <= app::kSlotCount; ++n) {
         applyClassCount(n);
