@@ -406,8 +406,10 @@ TEST_F(EntriesWindowsTest, TheStandardDialogsAskWhereTheFileGoesAndComesFrom)
         } else {
             EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
             EXPECT_EQ(dialog->nameFilters(),
-                      (QStringList {"Таблица CSV (*.csv)", "Текст с табуляциями (*.tsv *.txt)",
-                                    "Все файлы (*)"}));
+                      (QStringList {"Таблицы и книги (*.csv *.xlsx *.ods *.xls *.tsv *.txt)",
+                                    "Таблица CSV (*.csv)",
+                                    "Книга электронной таблицы (*.xlsx *.ods *.xls)",
+                                    "Текст с табуляциями (*.tsv *.txt)", "Все файлы (*)"}));
             EXPECT_EQ(QDir(dialog->directory()).absolutePath(),
                       QDir(app::documentsFolder()).absolutePath());
         }
