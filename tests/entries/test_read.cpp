@@ -413,6 +413,13 @@ TEST(ReadTable, AnotherCodePageIsReadAndWindows1251StillOpens)
               QStringLiteral("Текст не в UTF-8 и не в Windows-1251, а в кодировке, которую "
                              "программа не читает: ") +
                   saveAgain);
+    // KOI8-R reads it far better than Windows-1251 does, but with signs no
+    // Russian text has.
+    QStringEncoder koi8("KOI8-R");
+    EXPECT_EQ(
+        messageOf([&] { entries::readTable(QByteArray(koi8.encode(table)) + "\x95\x95"); }),
+        QStringLiteral("Текст, похоже, в кодировке KOI8-R, но и в ней читается с ошибками: ") +
+            saveAgain);
     // A byte ISO-8859-5 gives to no letter.
     QStringEncoder iso("ISO-8859-5");
     const QByteArray control = QByteArray(iso.encode(table)).insert(9, '\x85');
