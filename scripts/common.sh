@@ -66,9 +66,11 @@ build() {
 # Qt's own translations. The package depends on them too.
 runtime_packages=(qt6-qpa-plugins fonts-liberation qt6-translations-l10n)
 # Qt Charts' CMake files need the OpenGL module's, which qt6-base-dev lacks;
-# rsvg-convert draws the icon at the sizes the program and the package carry.
-build_packages=(cmake make g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev librsvg2-bin
-                fonts-dejavu-core "${runtime_packages[@]}")
+# rsvg-convert draws the icon at the sizes the program and the package carry;
+# liborcus (whose headers need Boost's) and libfreexl read workbooks.
+build_packages=(cmake make g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev
+                librsvg2-bin liborcus-dev libboost-dev libfreexl-dev fonts-dejavu-core
+                "${runtime_packages[@]}")
 # Building the Debian package: dependencies found by dpkg-shlibdeps (which
 # CPack runs after asking `file` what is a program).
 package_packages=(dpkg-dev file)
