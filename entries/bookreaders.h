@@ -72,6 +72,6 @@ struct Encrypted { };
 // read.
 void readXlsx(QByteArrayView bytes, BookBuilder& book);
 void readOds(QByteArrayView bytes, BookBuilder& book);
-void readXls(QByteArrayView bytes, const containers::CompoundFile& file, BookBuilder& book);
+void readXls(const containers::CompoundFile& file, BookBuilder& book);
 
 }  // namespace entries::workbook::detail

@@ -6,15 +6,8 @@ namespace entries::containers {
 
 namespace {
 
-std::uint16_t u16(QByteArrayView bytes, qsizetype at)
-{
-    return std::uint16_t(std::uint8_t(bytes[at]) | std::uint8_t(bytes[at + 1]) << 8);
-}
-
-std::uint32_t u32(QByteArrayView bytes, qsizetype at)
-{
-    return std::uint32_t(u16(bytes, at)) | std::uint32_t(u16(bytes, at + 2)) << 16;
-}
+constexpr auto u16 = le16;
+constexpr auto u32 = le32;
 
 void require(bool ok, const char* what)
 {
@@ -242,6 +235,92 @@ std::optional<QByteArray> CompoundFile::stream(const QString& name) const
             return read(entry);
     }
     return std::nullopt;
+}
+
+namespace {
+
+void put16(QByteArray& bytes, qsizetype at, std::uint16_t value)
+{
+    bytes[at] = char(value & 0xFF);
+    bytes[at + 1] = char(value >> 8);
+}
+
+void put32(QByteArray& bytes, qsizetype at, std::uint32_t value)
+{
+    put16(bytes, at, std::uint16_t(value & 0xFFFF));
+    put16(bytes, at + 2, std::uint16_t(value >> 16));
+}
+
+}  // namespace
+
+QByteArray plainCompoundFile(QByteArrayView workbookStream)
+{
+    constexpr qsizetype kSector = 512;
+    constexpr std::uint32_t kFatSector = 0xFFFFFFFD;
+    constexpr qsizetype kWordsPerSector = kSector / 4;
+    // Longer than the mini stream's cutoff, in whole sectors.
+    const qsizetype streamSize = std::max<qsizetype>(
+        4096 + kSector, (workbookStream.size() + kSector - 1) / kSector * kSector);
+    const qsizetype streamSectors = streamSize / kSector;
+    // The FAT covers its own sectors, the directory's and the stream's.
+    qsizetype fatSectors = 1;
+    while (fatSectors * kWordsPerSector < fatSectors + 1 + streamSectors)
+        ++fatSectors;
+    if (fatSectors > 109)
+        throw Damaged("a stream too long for a plain compound file");
+
+    QByteArray file(kSector * (1 + fatSectors + 1 + streamSectors), '\0');
+    file.replace(0, 8, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
+    put16(file, 24, 0x3E);    // minor version
+    put16(file, 26, 3);       // major version
+    put16(file, 28, 0xFFFE);  // byte order
+    put16(file, 30, 9);       // 512-byte sectors
+    put16(file, 32, 6);       // 64-byte mini sectors
+    put32(file, 44, std::uint32_t(fatSectors));
+    const std::uint32_t directory = std::uint32_t(fatSectors);
+    put32(file, 48, directory);
+    put32(file, 56, 4096);
+    put32(file, 60, kEndOfChain);  // no mini FAT
+    put32(file, 68, kEndOfChain);  // no DIFAT sectors
+    for (qsizetype i = 0; i < 109; ++i)
+        put32(file, 76 + 4 * i, i < fatSectors ? std::uint32_t(i) : kFreeSector);
+
+    const auto sectorAt = [](qsizetype n) { return (n + 1) * kSector; };
+    for (qsizetype n = 0; n < fatSectors * kWordsPerSector; ++n) {
+        std::uint32_t next = kFreeSector;
+        if (n < fatSectors)
+            next = kFatSector;
+        else if (n == directory)
+            next = kEndOfChain;
+        else if (n <= directory + streamSectors)
+            next = n == directory + streamSectors ? kEndOfChain : std::uint32_t(n + 1);
+        put32(file, sectorAt(n / kWordsPerSector) + 4 * (n % kWordsPerSector), next);
+    }
+
+    const auto entry = [&](qsizetype index, const QString& name, std::uint8_t type,
+                           std::uint32_t child, std::uint32_t start, std::uint32_t size) {
+        const qsizetype at = sectorAt(directory) + index * kEntrySize;
+        for (qsizetype i = 0; i < name.size(); ++i)
+            put16(file, at + 2 * i, name[i].unicode());
+        put16(file, at + 64, std::uint16_t(2 * (name.size() + 1)));
+        file[at + 66] = char(type);
+        file[at + 67] = 1;  // black
+        put32(file, at + 68, kNoStream);
+        put32(file, at + 72, kNoStream);
+        put32(file, at + 76, child);
+        put32(file, at + 116, start);
+        put32(file, at + 120, size);
+    };
+    entry(0, QStringLiteral("Root Entry"), 5, 1, kEndOfChain, 0);
+    entry(1, QStringLiteral("Workbook"), 2, kNoStream, directory + 1, std::uint32_t(streamSize));
+    for (qsizetype i = 2; i < kSector / kEntrySize; ++i) {
+        const qsizetype at = sectorAt(directory) + i * kEntrySize;
+        put32(file, at + 68, kNoStream);
+        put32(file, at + 72, kNoStream);
+        put32(file, at + 76, kNoStream);
+    }
+    file.replace(sectorAt(directory + 1), workbookStream.size(), workbookStream.toByteArray());
+    return file;
 }
 
 }  // namespace entries::containers

@@ -17,6 +17,18 @@
 
 namespace entries::containers {
 
+// Little-endian numbers in bytes, as both containers and the records in
+// them keep them; the caller has checked that they lie inside.
+inline std::uint16_t le16(QByteArrayView bytes, qsizetype at)
+{
+    return std::uint16_t(std::uint8_t(bytes[at]) | std::uint8_t(bytes[at + 1]) << 8);
+}
+
+inline std::uint32_t le32(QByteArrayView bytes, qsizetype at)
+{
+    return std::uint32_t(le16(bytes, at)) | std::uint32_t(le16(bytes, at + 2)) << 16;
+}
+
 // A container that does not hold together; what() says where, in English,
 // for a developer: the user is told the file is damaged.
 class Damaged : public std::runtime_error {
@@ -83,5 +95,12 @@ private:
     QByteArray miniStream_;
     QList<Entry> entries_;
 };
+
+// A compound file holding one stream, "Workbook", laid out the plainest way:
+// a header, its FAT, one directory sector, the stream in whole sectors of
+// its own (never in the mini stream: it is given at least 4,608 bytes, the
+// rest zeros, which end a BIFF stream). A library reading a workbook's
+// records from a path is handed this, not the container it came in.
+QByteArray plainCompoundFile(QByteArrayView workbookStream);
 
 }  // namespace entries::containers

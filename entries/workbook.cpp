@@ -156,7 +156,7 @@ Workbook read(QByteArrayView bytes, const QString& decimalSeparator)
                 failDamaged(QStringLiteral("xls"));
             }
             checkCompoundFile(*file);
-            detail::readXls(bytes, *file, builder);
+            detail::readXls(*file, builder);
         }
     } catch (const Error&) {
         throw;

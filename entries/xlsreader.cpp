@@ -11,6 +11,7 @@
 #include "entries.h"
 #include "workbook.h"
 
+#include <QHash>
 #include <QStringDecoder>
 
 #include <freexl.h>
@@ -29,15 +30,10 @@ namespace entries::workbook::detail {
 
 namespace {
 
-std::uint16_t u16(QByteArrayView bytes, qsizetype at)
-{
-    return std::uint16_t(std::uint8_t(bytes[at]) | std::uint8_t(bytes[at + 1]) << 8);
-}
-
-std::uint32_t u32(QByteArrayView bytes, qsizetype at)
-{
-    return std::uint32_t(u16(bytes, at)) | std::uint32_t(u16(bytes, at + 2)) << 16;
-}
+using containers::le16;
+using containers::le32;
+constexpr auto u16 = le16;
+constexpr auto u32 = le32;
 
 double f64(QByteArrayView bytes, qsizetype at)
 {
@@ -357,6 +353,97 @@ Scan scan(QByteArrayView stream, const BookBuilder& book)
     return result;
 }
 
+// The records libfreexl reads cells from, each of the one size its fields
+// fit, and nothing else: on a record of a wrong size or of a kind it does not
+// expect, libfreexl 1.0.6 reads and frees beyond what it holds. The records
+// the pass above reads (formulas, merges) stay out of it.
+QByteArray plainRecords(QByteArrayView stream, bool biff8)
+{
+    // A string's characters after a count and a flags byte fill the record.
+    const auto stringFits = [biff8](QByteArrayView record, qsizetype at, qsizetype count) {
+        if (!biff8)
+            return at + count == record.size();
+        return at < record.size() && (record[at] & ~1) == 0 &&
+            at + 1 + count * ((record[at] & 1) ? 2 : 1) == record.size();
+    };
+    QByteArray kept;
+    QHash<std::uint32_t, std::uint32_t> movedBof;  // where each BOF was, where it is
+    QList<qsizetype> boundSheets;                  // in kept
+    bool inStrings = false;                        // CONTINUE records of the shared strings
+    for (qsizetype at = 0; at + 4 <= stream.size();) {
+        const std::uint16_t type = u16(stream, at);
+        const qsizetype size = u16(stream, at + 2);
+        const QByteArrayView record = stream.sliced(at + 4, size);
+        bool keep = false;
+        switch (type) {
+        case kBof:
+            keep = size >= 8;
+            break;
+        case kEof:
+            keep = size == 0;
+            break;
+        case kCodePage:
+        case 0x0022:  // DATEMODE
+            keep = size == 2;
+            break;
+        case kBoundSheet:
+            keep = size >= 8 && stringFits(record, biff8 ? 7 : 7, std::uint8_t(record[6]));
+            break;
+        case kDimensions:
+            keep = size == (biff8 ? 14 : 10);
+            break;
+        case 0x00E0:  // XF
+            keep = size == (biff8 ? 20 : 16);
+            break;
+        case 0x041E:  // FORMAT
+            keep = size >= 4 &&
+                stringFits(record, biff8 ? 4 : 3, biff8 ? u16(record, 2) : std::uint8_t(record[2]));
+            break;
+        case 0x0203:  // NUMBER
+            keep = size == 14;
+            break;
+        case 0x027E:  // RK
+        case 0x00FD:  // LABELSST
+            keep = size == 10;
+            break;
+        case 0x0205:  // BOOLERR
+            keep = size == 8;
+            break;
+        case 0x00BD:  // MULRK: a first column, cells of 6 bytes, the last column
+            keep = size >= 12 && (size - 6) % 6 == 0 &&
+                u16(record, size - 2) == u16(record, 2) + (size - 6) / 6 - 1;
+            break;
+        case 0x0204:  // LABEL
+            keep = size >= 8 && stringFits(record, 8, u16(record, 6));
+            break;
+        case 0x00FC:  // SST
+            keep = biff8 && size >= 8;
+            break;
+        case 0x003C:  // CONTINUE
+            keep = inStrings;
+            break;
+        default:
+            break;
+        }
+        if (type != 0x003C)
+            inStrings = type == 0x00FC && keep;
+        if (keep && type == kBof)
+            movedBof.insert(std::uint32_t(at), std::uint32_t(kept.size()));
+        if (keep && type == kBoundSheet)
+            boundSheets.append(kept.size());
+        if (keep)
+            kept += stream.sliced(at, 4 + size);
+        at += 4 + size;
+    }
+    // A sheet is found by where its BOF stands in the stream.
+    for (const qsizetype record : boundSheets) {
+        const std::uint32_t moved = movedBof.value(u32(kept, record + 4), 0xFFFFFFFF);
+        for (int i = 0; i < 4; ++i)
+            kept[record + 4 + i] = char((moved >> (8 * i)) & 0xFF);
+    }
+    return kept;
+}
+
 // libfreexl reads from a path: the bytes already read and checked are given
 // to it as a file in memory, so that it reads exactly those.
 class MemoryFile {
@@ -409,7 +496,7 @@ QString dateCell(const char* iso)
 
 }  // namespace
 
-void readXls(QByteArrayView bytes, const containers::CompoundFile& file, BookBuilder& book)
+void readXls(const containers::CompoundFile& file, BookBuilder& book)
 {
     std::optional<QByteArray> stream = file.stream(QStringLiteral("Workbook"));
     if (!stream)
@@ -418,9 +505,14 @@ void readXls(QByteArrayView bytes, const containers::CompoundFile& file, BookBui
         throw containers::Damaged("no Workbook stream");
     const Scan extras = scan(*stream, book);
 
-    const MemoryFile memory(bytes);
+    // libfreexl's own reading of a container is easily led astray: it is
+    // given the stream alone, in a container of the plainest kind.
+    const MemoryFile memory(containers::plainCompoundFile(plainRecords(*stream, extras.biff8)));
     Handle xls;
-    check(freexl_open(memory.path().c_str(), &xls.handle));
+    const void* opened = nullptr;
+    // On a failure libfreexl leaves a handle that cannot always be closed.
+    check(freexl_open(memory.path().c_str(), &opened));
+    xls.handle = opened;
     unsigned int sheets = 0;
     check(freexl_get_info(xls.handle, FREEXL_BIFF_SHEET_COUNT, &sheets));
     if (sheets != extras.sheets.size())

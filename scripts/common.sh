@@ -126,7 +126,8 @@ run_fuzz() {
     local dir="$1" target="$2" seconds="$3"
     mkdir -p "$dir/corpus/$target" "$dir/artifacts"
     local log="$dir/fuzz_$target.log"
-    if ! "$dir/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    if ! LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp" \
+        "$dir/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$dir/artifacts/$target-" \
         "$dir/corpus/$target" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
         tail -n 40 "$log" >&2

@@ -61,9 +61,9 @@ SheetCell number(int column, const char* text)
 // What each book gives, in all three formats alike.
 TEST(Workbooks, CalcsBooksOpenAsTheirTables)
 {
-    const ClassEntry fifthA {0, {"25", "6", "10", "7", "2"}};
-    const ClassEntry sixthB {3, {"28", "4", "12", "9", "3"}};
-    const ClassEntry eleventhA {12, {"30", "10", "12", "6", "2"}};
+    const ClassEntry& fifthA = entries_test::kFifthA;
+    const ClassEntry& sixthB = entries_test::kSixthB;
+    const ClassEntry& eleventhA = entries_test::kEleventhA;
     const struct {
         const char* name;
         Entries entries;
