@@ -78,9 +78,10 @@ package_packages=(dpkg-dev file)
 # desktop entry, the metainfo and the machine-readable copyright file, run
 # lintian on the package, have LibreOffice Calc open a saved entries file, and
 # make Qt's accessibility active through its platform interface, as a screen
-# reader does, to hear what it is told.
-test_packages=(libgtest-dev libbenchmark-dev poppler-utils desktop-file-utils appstream
-               python3-debian lintian libreoffice-calc-nogui qt6-base-private-dev)
+# reader does, to hear what it is told; a benchmark deflates workbooks with
+# zlib.
+test_packages=(libgtest-dev libbenchmark-dev zlib1g-dev poppler-utils desktop-file-utils
+               appstream python3-debian lintian libreoffice-calc-nogui qt6-base-private-dev)
 
 # Tracked C++ files that clang-format would change; prints them, fails if any.
 # Fails as loudly when git cannot list the tracked files (not a clone, or
