@@ -24,32 +24,49 @@ bool russianLetter(QChar c) { return (c >= u'А' && c <= u'я') || c == u'Ё' ||
 const QString kSaveAgain = QStringLiteral("сохраните таблицу как CSV в кодировке UTF-8 или "
                                           "Windows-1251 и откройте снова.");
 
-// Windows-1251 is taken unless it reads the text as nonsense. Then a code page
-// that reads it far better is named; a text no Cyrillic one reads is refused
-// all the same, rather than opened as gibberish.
-void refuseOtherCodePages(QByteArrayView bytes, QStringView asWindows1251)
+// The single-byte code pages after Windows-1251, by their names in Qt.
+const struct {
+    Encoding encoding;
+    const char* name;
+} kOtherCodePages[] = {
+    {Encoding::MacCyrillic, "MacCyrillic"},
+    {Encoding::Koi8R, "KOI8-R"},
+    {Encoding::Dos866, "IBM866"},
+    {Encoding::Iso8859_5, "ISO-8859-5"},
+};
+
+qsizetype highBytes(QByteArrayView bytes)
 {
-    const qsizetype own = misfits(bytes, asWindows1251);
+    return std::count_if(bytes.begin(), bytes.end(),
+                         [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
+}
+
+// Windows-1251 is taken unless it reads the text as nonsense. Then the code
+// page that reads it far better is taken if it reads it as Russian (a slip
+// in fifty letters at most); a text no Cyrillic one reads is refused, rather
+// than opened as gibberish.
+void useOtherCodePage(QByteArrayView bytes, Decoded& decoded)
+{
+    const qsizetype own = misfits(bytes, decoded.text);
     if (own < 2)
         return;
-    const struct {
-        const char* name;
-        const char16_t* shown;
-    } others[] = {
-        {"MacCyrillic", u"Mac Cyrillic (старых компьютеров Mac)"},
-        {"KOI8-R", u"KOI8-R"},
-        {"IBM866", u"DOS (CP866)"},
-        {"ISO-8859-5", u"ISO-8859-5"},
-    };
-    for (const auto& other : others) {
+    const qsizetype high = highBytes(bytes);
+    for (const auto& other : kOtherCodePages) {
         QStringDecoder decoder(other.name);
-        if (decoder.isValid() && misfits(bytes, QString(decoder.decode(bytes))) * 4 <= own)
-            fail(QStringLiteral("Текст, похоже, в кодировке %1, а не в UTF-8 или Windows-1251: ")
-                     .arg(QStringView(other.shown)) +
+        if (!decoder.isValid())
+            continue;
+        const QString text = decoder.decode(bytes);
+        const qsizetype theirs = misfits(bytes, text);
+        if (theirs * 4 > own)
+            continue;
+        if (theirs * 50 > high)
+            fail(QStringLiteral("Текст, похоже, в кодировке %1, но и в ней читается с ошибками: ")
+                     .arg(encodingName(other.encoding)) +
                  kSaveAgain);
+        decoded.text = text;
+        decoded.encoding = other.encoding;
+        return;
     }
-    const auto high = std::count_if(bytes.begin(), bytes.end(),
-                                    [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
     if (own * 3 > high)
         fail(QStringLiteral("Текст не в UTF-8 и не в Windows-1251, а в кодировке, которую "
                             "программа не читает: ") +
@@ -70,9 +87,27 @@ Decoded decode(QByteArrayView bytes)
         fail(QStringLiteral("Это документ PDF, а не таблица с данными: выберите файл данных "
                             "(CSV), сохраненный командой «Сохранить данные…», или таблицу "
                             "классов."));
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
-        fail(QStringLiteral("Текст в кодировке UTF-16: сохраните таблицу как CSV в кодировке "
-                            "UTF-8 или Windows-1251."));
+    // Excel's «Текст Юникод»: UTF-16 with its mark, little-endian.
+    const bool littleEndian = bytes.startsWith("\xFF\xFE");
+    if (littleEndian || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        Decoded decoded {utf16.decode(bytes.sliced(2)), Encoding::Utf16, false};
+        // Qt passes half of a surrogate pair through, and drops a byte left
+        // over: each stands as U+FFFD here, as a broken UTF-8 byte does.
+        QString& text = decoded.text;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                ++i;
+            else if (text[i].isSurrogate())
+                text[i] = QChar::ReplacementCharacter;
+        }
+        if (bytes.size() % 2 != 0)
+            text += QChar::ReplacementCharacter;
+        decoded.broken =
+            utf16.hasError() || !text.isValidUtf16() || text.contains(QChar::ReplacementCharacter);
+        return decoded;
+    }
     if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
         fail(QStringLiteral("Строка %1: двоичные данные (нулевой байт), это не текст таблицы.")
                  .arg(bytes.first(nul).count('\n') + 1));
@@ -98,8 +133,29 @@ Decoded decode(QByteArrayView bytes)
                             "недоступна."));
     decoded.text = windows1251.decode(bytes);
     decoded.encoding = Encoding::Windows1251;
-    refuseOtherCodePages(bytes, decoded.text);
+    useOtherCodePage(bytes, decoded);
     return decoded;
+}
+
+QString encodingName(Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Utf8:
+        return QStringLiteral("UTF-8");
+    case Encoding::Utf16:
+        return QStringLiteral("UTF-16");
+    case Encoding::Windows1251:
+        return QStringLiteral("Windows-1251");
+    case Encoding::MacCyrillic:
+        return QStringLiteral("Mac Cyrillic (старых компьютеров Mac)");
+    case Encoding::Koi8R:
+        return QStringLiteral("KOI8-R");
+    case Encoding::Dos866:
+        return QStringLiteral("DOS (CP866)");
+    case Encoding::Iso8859_5:
+        return QStringLiteral("ISO-8859-5");
+    }
+    return {};
 }
 
 qsizetype misfits(QByteArrayView bytes, QStringView text)
@@ -236,9 +292,14 @@ void Reader::check(const QString& cell, int cellNumber) const
     if (cell.size() <= kMaxTextLength) {
         for (const QChar c : cell) {
             if (decoded_.broken && c == QChar::ReplacementCharacter)
-                fail(where + QStringLiteral("текст отмечен как UTF-8, но эти байты — не UTF-8."));
-            if (decoded_.encoding == Encoding::Windows1251 && c.unicode() >= 0x80 && forbidden(c))
-                fail(where + QStringLiteral("байты не в UTF-8 и не в Windows-1251."));
+                fail(where +
+                     QStringLiteral("текст отмечен как %1, но эти байты — не %1.")
+                         .arg(encodingName(decoded_.encoding)));
+            // The single-byte code pages, Windows-1251 and after.
+            if (decoded_.encoding >= Encoding::Windows1251 && c.unicode() >= 0x80 && forbidden(c))
+                fail(where +
+                     QStringLiteral("байты не в UTF-8 и не в %1.")
+                         .arg(encodingName(decoded_.encoding)));
         }
     }
     checkCell(cell, rowNumber_, cellNumber);

@@ -11,21 +11,29 @@
 
 namespace entries::csv {
 
-enum class Encoding { Utf8, Windows1251 };
+// The encodings a table's text is read in: the two marked by a byte-order
+// mark, UTF-8 unmarked, and the single-byte Cyrillic code pages, Windows-1251
+// first.
+enum class Encoding { Utf8, Utf16, Windows1251, MacCyrillic, Koi8R, Dos866, Iso8859_5 };
+
+// "UTF-8", "KOI8-R", "DOS (CP866)": an encoding as a message names it.
+QString encodingName(Encoding encoding);
 
 struct Decoded {
     QString text;
     Encoding encoding = Encoding::Utf8;
-    // Marked as UTF-8 by its byte-order mark, yet not all of it is: the
-    // undecodable bytes stand as U+FFFD in text.
+    // Marked as UTF-8 or UTF-16 by its byte-order mark, yet not all of it
+    // is: the undecodable bytes stand as U+FFFD in text.
     bool broken = false;
 };
 
-// UTF-8 when it carries the byte-order mark or is valid UTF-8 throughout,
-// else Windows-1251 (which gives every byte but one a character). Refuses
-// outright what is no text table: a spreadsheet book, UTF-16, NUL bytes, and
-// a text that Windows-1251 reads as nonsense (see misfits): one in another
-// Cyrillic code page, which the message names, or in none of them.
+// UTF-16 (little- or big-endian) by its byte-order mark; UTF-8 when it
+// carries the mark or is valid UTF-8 throughout; else Windows-1251 (which
+// gives every byte but one a character), unless that reads it as nonsense
+// (see misfits) and another Cyrillic code page (Mac Cyrillic, KOI8-R, DOS
+// CP866, ISO-8859-5) reads it as Russian, which it is then read in. Refuses
+// outright what is no text table: a spreadsheet book, NUL bytes in a text
+// not marked as UTF-16, and a text that no Cyrillic code page reads.
 Decoded decode(QByteArrayView bytes);
 
 // How badly a single-byte code page reads a Russian text: of the characters

@@ -2,7 +2,10 @@
 
 #include "files/files.h"
 #include "table.h"
+#include "workbook.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace entries {
@@ -23,22 +26,33 @@ QString lowerFirst(QString text)
     fail(QStringLiteral("Не удалось сохранить файл «%1»: %2.").arg(files::nativePath(path), cause));
 }
 
+// A workbook may be larger than a text table: its first bytes say which it
+// is. A file that cannot be opened here gets the text bound, and readWhole
+// says why it cannot (nor is a pipe opened, which would block).
+qint64 sizeLimit(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return kMaxFileBytes;
+    return workbook::looksLikeWorkbook(file.read(8)) ? workbook::kMaxFileBytes : kMaxFileBytes;
+}
+
 }  // namespace
 
-Entries openEntries(const QString& path, const QStringList& names)
+Entries openEntries(const QString& path, const QStringList& names, const QString& decimalSeparator)
 {
     const QString lead =
         QStringLiteral("Не удалось открыть файл «%1»").arg(files::nativePath(path));
     QByteArray bytes;
     try {
-        bytes = files::readWhole(path, kMaxFileBytes);
+        bytes = files::readWhole(path, sizeLimit(path));
     } catch (const files::ReadError& e) {
         fail(lead + QStringLiteral(": ") + e.cause() + u'.');
     }
     if (bytes.isEmpty())
         fail(lead + QStringLiteral(": файл пуст."));
     try {
-        return readTable(bytes, names);
+        return readTable(bytes, names, decimalSeparator);
     } catch (const Error& e) {
         fail(lead + QStringLiteral(".\n") + QString::fromStdString(e.message()));
     }

@@ -7,16 +7,19 @@
 
 namespace entries {
 
-// The largest entries file Open reads; a table of 14 classes takes a few
-// hundred bytes.
+// The largest text file Open reads; a table of 14 classes takes a few
+// hundred bytes. A workbook has a bound of its own (workbook::kMaxFileBytes).
 inline constexpr qint64 kMaxFileBytes = 1024 * 1024;
 
-// The entries in the file at path. Throws Error:
+// The entries in the file at path: a text table or a workbook, told by its
+// first bytes (readTable), numbers stored as numbers written with the
+// decimal separator given. Throws Error:
 // "Не удалось открыть файл «…»: <cause>." for a file that is gone, a folder,
-// not a regular file, unreadable, over kMaxFileBytes (refused by its size,
+// not a regular file, unreadable, over its bound (refused by its size,
 // unread) or empty; "Не удалось открыть файл «…»." and on the next line
 // readTable's message for what the file holds.
-Entries openEntries(const QString& path, const QStringList& names = classNames());
+Entries openEntries(const QString& path, const QStringList& names = classNames(),
+                    const QString& decimalSeparator = QStringLiteral(","));
 
 // Writes writeTable's bytes to path through QSaveFile: the file appears
 // whole or not at all, and an earlier one is replaced only then. Throws

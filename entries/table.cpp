@@ -2,6 +2,7 @@
 
 #include "csv.h"
 #include "files/files.h"
+#include "workbook.h"
 
 #include <QHash>
 
@@ -320,9 +321,6 @@ std::optional<ClassEntry> classRow(const csv::Row& row, const Columns& columns,
     return entry;
 }
 
-// Rows one by one, from a text or from cells read already.
-using RowSource = std::function<bool(csv::Row&)>;
-
 Entries parse(const RowSource& next, const QStringList& names)
 {
     QStringList keys;
@@ -560,10 +558,14 @@ QByteArray writeTable(const Entries& entries, const QStringList& names)
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
-Entries readTable(QByteArrayView bytes, const QStringList& names)
+Entries readTable(QByteArrayView bytes, const QStringList& names, const QString& decimalSeparator)
 {
+    if (workbook::looksLikeWorkbook(bytes))
+        return readSheets(workbook::read(bytes, decimalSeparator).sheets, names);
     return parse(csv::decode(bytes), names);
 }
+
+Entries readRows(const RowSource& next, const QStringList& names) { return parse(next, names); }
 
 QList<ClassEntry> readPastedTable(QByteArrayView bytes, const QStringList& names)
 {

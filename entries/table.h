@@ -8,6 +8,7 @@
 // classes.
 
 #include "entries.h"
+#include "sheet.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -81,7 +82,24 @@ void checkSomethingToSave(const Entries& entries);
 // "5 А", "5 «А»", "5-А класс", "5a" with a Latin "a" all name "5а класс"
 // (see classKey). Throws Error with "Строка …: …" or, for what is no table
 // at all, a sentence of its own.
-Entries readTable(QByteArrayView bytes, const QStringList& names = classNames());
+//
+// Bytes that begin as a workbook's container does (workbook.h) are read as
+// a workbook, whatever the file was named, and its sheets by readSheets; a
+// number stored as a number is written with the decimal separator given
+// (the report's number format's).
+Entries readTable(QByteArrayView bytes, const QStringList& names = classNames(),
+                  const QString& decimalSeparator = QStringLiteral(","));
+
+// Rows read already (a workbook's sheet: rowsOf), read as readTable reads
+// the rows of a text.
+Entries readRows(const RowSource& next, const QStringList& names = classNames());
+
+// The class table on a workbook's sheets: the one sheet that holds anything,
+// or of several, the one sheet that reads as a class table. A message names
+// the sheet ("Лист «Лист1». Строка 3: …"); several sheets that read as class
+// tables are refused, naming them, as are several of which none does, with
+// each one's fault.
+Entries readSheets(const QList<Sheet>& sheets, const QStringList& names = classNames());
 
 // The classes of a table copied from a spreadsheet, read as readTable reads
 // a file: rows «Предмет» and «Учитель» at its top are passed over. Throws

@@ -166,11 +166,14 @@ void checkFile(QByteArrayView bytes)
         read = entries::readTable(bytes);
     } catch (const entries::Error& e) {
         const QString message = messageOf(e);
-        fuzz::check(startsWithOneOf(message,
-                                    {u"Строка ", u"Таблица пуста.", u"В таблице нет ",
-                                     u"Это книга ", u"Это документ PDF", u"Текст"}) &&
-                        message.endsWith(u'.'),
-                    "readTable: " + e.message());
+        // A workbook's messages too, its sheets' led by their names.
+        fuzz::check(
+            startsWithOneOf(message,
+                            {u"Строка ", u"Таблица пуста.", u"В таблице нет ", u"Это документ PDF",
+                             u"Текст", u"Книга ", u"Это ", u"Лист «", u"В книге ", u"На листе «",
+                             u"Ни на одном ", u"Таблица классов есть ", u"Файл больше "}) &&
+                message.endsWith(u'.'),
+            "readTable: " + e.message());
         return;
     }
     checkClasses(read.classes);

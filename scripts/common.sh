@@ -66,9 +66,11 @@ build() {
 # Qt's own translations. The package depends on them too.
 runtime_packages=(qt6-qpa-plugins fonts-liberation qt6-translations-l10n)
 # Qt Charts' CMake files need the OpenGL module's, which qt6-base-dev lacks;
-# rsvg-convert draws the icon at the sizes the program and the package carry.
-build_packages=(cmake make g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev librsvg2-bin
-                fonts-dejavu-core "${runtime_packages[@]}")
+# rsvg-convert draws the icon at the sizes the program and the package carry;
+# liborcus (whose headers need Boost's) and libfreexl read workbooks.
+build_packages=(cmake make g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev
+                librsvg2-bin liborcus-dev libboost-dev libfreexl-dev fonts-dejavu-core
+                "${runtime_packages[@]}")
 # Building the Debian package: dependencies found by dpkg-shlibdeps (which
 # CPack runs after asking `file` what is a program).
 package_packages=(dpkg-dev file)
@@ -76,9 +78,10 @@ package_packages=(dpkg-dev file)
 # desktop entry, the metainfo and the machine-readable copyright file, run
 # lintian on the package, have LibreOffice Calc open a saved entries file, and
 # make Qt's accessibility active through its platform interface, as a screen
-# reader does, to hear what it is told.
-test_packages=(libgtest-dev libbenchmark-dev poppler-utils desktop-file-utils appstream
-               python3-debian lintian libreoffice-calc-nogui qt6-base-private-dev)
+# reader does, to hear what it is told; a benchmark deflates workbooks with
+# zlib.
+test_packages=(libgtest-dev libbenchmark-dev zlib1g-dev poppler-utils desktop-file-utils
+               appstream python3-debian lintian libreoffice-calc-nogui qt6-base-private-dev)
 
 # Tracked C++ files that clang-format would change; prints them, fails if any.
 # Fails as loudly when git cannot list the tracked files (not a clone, or
@@ -124,7 +127,8 @@ run_fuzz() {
     local dir="$1" target="$2" seconds="$3"
     mkdir -p "$dir/corpus/$target" "$dir/artifacts"
     local log="$dir/fuzz_$target.log"
-    if ! "$dir/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    if ! LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp" \
+        "$dir/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$dir/artifacts/$target-" \
         "$dir/corpus/$target" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
         tail -n 40 "$log" >&2

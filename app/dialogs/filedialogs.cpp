@@ -55,7 +55,9 @@ QString askPdfPath(QWidget* parent, const QString& proposedPath)
 
 QString entriesOpenFilter()
 {
-    return QStringLiteral("Таблица CSV (*.csv);;Текст с табуляциями (*.tsv *.txt);;Все файлы (*)");
+    return QStringLiteral("Таблицы и книги (*.csv *.xlsx *.ods *.xls *.tsv *.txt);;Таблица CSV "
+                          "(*.csv);;Книга электронной таблицы (*.xlsx *.ods *.xls);;Текст с "
+                          "табуляциями (*.tsv *.txt);;Все файлы (*)");
 }
 
 }  // namespace app

@@ -66,7 +66,10 @@ EarlierPeriods readEarlierPeriods(const QStringList& paths, const report::Report
     for (const QString& path : paths) {
         report::Entries entries;
         try {
-            entries = reportEntries(entries::openEntries(path), current);
+            entries = reportEntries(
+                entries::openEntries(path, entries::classNames(),
+                                     QString::fromStdString(current.format.decimalSeparator())),
+                current);
         } catch (const entries::Error& e) {
             earlier.problems << QString::fromStdString(e.message());
             continue;

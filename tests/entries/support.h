@@ -70,6 +70,12 @@ inline entries::ClassEntry with(entries::ClassEntry entry,
     return entry;
 }
 
+// The classes of the fixtures' teachers' tables (fixtures/regenerate), as
+// each of them opens.
+inline const entries::ClassEntry kFifthA {0, {"25", "6", "10", "7", "2"}};
+inline const entries::ClassEntry kSixthB {3, {"28", "4", "12", "9", "3"}};
+inline const entries::ClassEntry kEleventhA {12, {"30", "10", "12", "6", "2"}};
+
 inline QString fixture(const QString& name)
 {
     return QDir(QStringLiteral(USP_ENTRIES_FIXTURES)).filePath(name);

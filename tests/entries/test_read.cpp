@@ -40,6 +40,19 @@ QByteArray windows1251(const QString& text)
     return encoder.encode(text);
 }
 
+// UTF-16 without its mark, little-endian (or big-endian).
+QByteArray utf16(const QString& text, bool bigEndian = false)
+{
+    QByteArray bytes;
+    for (const QChar c : text) {
+        const char low = char(c.unicode() & 0xFF);
+        const char high = char(c.unicode() >> 8);
+        bytes.append(bigEndian ? high : low);
+        bytes.append(bigEndian ? low : high);
+    }
+    return bytes;
+}
+
 TEST(ReadTable, TakesTheEncodingsSeparatorsQuotesAndLineEndsOfSpreadsheets)
 {
     const Entries expected =
@@ -62,6 +75,8 @@ TEST(ReadTable, TakesTheEncodingsSeparatorsQuotesAndLineEndsOfSpreadsheets)
             {"UTF-8, CRLF", crlf.toUtf8()},
             {"Windows-1251", windows1251(text)},
             {"Windows-1251, CRLF", windows1251(crlf)},
+            {"UTF-16 with its mark", "\xFF\xFE" + utf16(crlf)},
+            {"UTF-16 big-endian with its mark", "\xFE\xFF" + utf16(text, true)},
         };
         for (const auto& form : forms) {
             SCOPED_TRACE(separator.toStdString() + " " + form.name);
@@ -397,19 +412,27 @@ TEST(ReadTable, EachBadInputGetsItsMessage)
          QStringLiteral("Строка 4: двоичные данные (нулевой байт), это не текст таблицы.")},
         {"a picture", raw("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR"),
          QStringLiteral("Строка 3: двоичные данные (нулевой байт), это не текст таблицы.")},
-        {"an xlsx or ods book", raw("PK\x03\x04\x14\x00\x06\x00"),
-         QStringLiteral("Это книга электронной таблицы (xlsx, xls или ods), а не текст CSV: "
-                        "сохраните ее в электронной таблице как «Текст CSV» и откройте снова.")},
-        {"an xls book", raw("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\x00\x00"),
-         QStringLiteral("Это книга электронной таблицы (xlsx, xls или ods), а не текст CSV: "
-                        "сохраните ее в электронной таблице как «Текст CSV» и откройте снова.")},
+        {"the start of an xlsx or ods book", raw("PK\x03\x04\x14\x00\x06\x00"),
+         QStringLiteral("Книга xlsx или ods повреждена, прочитать ее не удалось. Если "
+                        "электронная таблица ее открывает, сохраните ее там заново и откройте "
+                        "снова.")},
+        {"the start of an xls book", raw("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\x00\x00"),
+         QStringLiteral("Книга xls повреждена, прочитать ее не удалось. Если электронная таблица "
+                        "ее открывает, сохраните ее там заново и откройте снова.")},
         {"a PDF, such as the report saved beside the entries",
          raw("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n"),
          QStringLiteral("Это документ PDF, а не таблица с данными: выберите файл данных (CSV), "
                         "сохраненный командой «Сохранить данные…», или таблицу классов.")},
-        {"UTF-16", raw("\xFF\xFE\x1F\x04"),
-         QStringLiteral("Текст в кодировке UTF-16: сохраните таблицу как CSV в кодировке UTF-8 "
-                        "или Windows-1251.")},
+        {"marked as UTF-16, a half character at the end",
+         "\xFF\xFE" + utf16(QString::fromUtf8(kHeader + "5а класс;25;5;10;7;3")) + "\x33",
+         QStringLiteral("Строка 4, ячейка 6: текст отмечен как UTF-16, но эти байты — не "
+                        "UTF-16.")},
+        {"marked as UTF-16, half of a surrogate pair",
+         "\xFF\xFE" +
+             utf16(QString::fromUtf8(kHeader) + QStringLiteral("5а класс;25;") + QChar(0xD800) +
+                   QStringLiteral(";10;7;3")),
+         QStringLiteral("Строка 4, ячейка 3: текст отмечен как UTF-16, но эти байты — не "
+                        "UTF-16.")},
         {"marked as UTF-8, yet Windows-1251",
          "\xEF\xBB\xBF" + kHeader + windows1251(QStringLiteral("5а класс;25;5;10;7;3\r\n")),
          QStringLiteral("Строка 4, ячейка 1: текст отмечен как UTF-8, но эти байты — не UTF-8.")},
@@ -430,40 +453,44 @@ TEST(ReadTable, EachBadInputGetsItsMessage)
 }
 
 // A text in another Cyrillic code page is told by how Windows-1251 reads its
-// letters; a text in Windows-1251 with every sign a Russian text uses opens.
-TEST(ReadTable, AnotherCodePageIsNamedAndWindows1251StillOpens)
+// letters, and read in the code page that reads it as Russian; a text in
+// Windows-1251 with every sign a Russian text uses opens as Windows-1251.
+TEST(ReadTable, AnotherCodePageIsReadAndWindows1251StillOpens)
 {
     const QString table = QStringLiteral(
         "Предмет;Химия\r\nУчитель;Петрова А. А.\r\n"
         "Класс;Всего;Отлично;Хорошо;Удовлетворительно;Неуспевающих\r\n5а класс;25;6;10;7;2\r\n"
         "6б класс;28;4;12;9;3\r\n");
+    const Entries expected {QStringLiteral("Химия"),
+                            QStringLiteral("Петрова А. А."),
+                            {{0, {"25", "6", "10", "7", "2"}}, {3, {"28", "4", "12", "9", "3"}}}};
+    for (const char* codePage : {"MacCyrillic", "KOI8-R", "IBM866", "ISO-8859-5"}) {
+        SCOPED_TRACE(codePage);
+        QStringEncoder encoder(codePage);
+        ASSERT_TRUE(encoder.isValid());
+        EXPECT_EQ(entries::readTable(QByteArray(encoder.encode(table))), expected);
+    }
     const QString saveAgain =
         QStringLiteral("сохраните таблицу как CSV в кодировке UTF-8 или Windows-1251 и откройте "
                        "снова.");
-    const struct {
-        const char* codePage;
-        QString shown;
-    } others[] = {
-        {"MacCyrillic", QStringLiteral("Mac Cyrillic (старых компьютеров Mac)")},
-        {"KOI8-R", QStringLiteral("KOI8-R")},
-        {"IBM866", QStringLiteral("DOS (CP866)")},
-        {"ISO-8859-5", QStringLiteral("ISO-8859-5")},
-    };
-    for (const auto& other : others) {
-        SCOPED_TRACE(other.codePage);
-        QStringEncoder encoder(other.codePage);
-        ASSERT_TRUE(encoder.isValid());
-        EXPECT_EQ(messageOf([&] { entries::readTable(QByteArray(encoder.encode(table))); }),
-                  QStringLiteral("Текст, похоже, в кодировке %1, а не в UTF-8 или Windows-1251: ")
-                          .arg(other.shown) +
-                      saveAgain);
-    }
     // UTF-8 with one byte that is not, read as Windows-1251: no code page
     // reads it as Russian.
     EXPECT_EQ(messageOf([&] { entries::readTable(table.toUtf8() + "\xFF"); }),
               QStringLiteral("Текст не в UTF-8 и не в Windows-1251, а в кодировке, которую "
                              "программа не читает: ") +
                   saveAgain);
+    // KOI8-R reads it far better than Windows-1251 does, but with signs no
+    // Russian text has.
+    QStringEncoder koi8("KOI8-R");
+    EXPECT_EQ(
+        messageOf([&] { entries::readTable(QByteArray(koi8.encode(table)) + "\x95\x95"); }),
+        QStringLiteral("Текст, похоже, в кодировке KOI8-R, но и в ней читается с ошибками: ") +
+            saveAgain);
+    // A byte ISO-8859-5 gives to no letter.
+    QStringEncoder iso("ISO-8859-5");
+    const QByteArray control = QByteArray(iso.encode(table)).insert(9, '\x85');
+    EXPECT_EQ(messageOf([&] { entries::readTable(control); }),
+              QStringLiteral("Строка 1, ячейка 2: байты не в UTF-8 и не в ISO-8859-5."));
 
     const QString typographic =
         QStringLiteral("Предмет;«Химия» — 8 ч. № 5…\r\nУчитель;ЁЛКИНА Ё. Ё.\r\n"

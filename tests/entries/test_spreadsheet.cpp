@@ -55,17 +55,14 @@ TEST(SpreadsheetFiles, CalcsEditedFilesOpenWithTheChange)
     }
 }
 
-// Class tables as teachers lay them out, which Calc wrote in its dialects
-// and code pages (fixtures/regenerate): each opens as the counts mean, or is
-// refused with a message that says why.
+// Class tables as teachers lay them out, which Calc wrote in its dialects,
+// code pages and UTF-16 (fixtures/regenerate): each opens as the counts
+// mean, or is refused with a message that says why.
 TEST(SpreadsheetFiles, TeachersLayoutsOpenByTheirMeaningOrAreRefused)
 {
-    const ClassEntry fifthA {0, {"25", "6", "10", "7", "2"}};
-    const ClassEntry sixthB {3, {"28", "4", "12", "9", "3"}};
-    const ClassEntry eleventhA {12, {"30", "10", "12", "6", "2"}};
-    const QString otherCodePage =
-        QStringLiteral("Текст, похоже, в кодировке %1, а не в UTF-8 или Windows-1251: сохраните "
-                       "таблицу как CSV в кодировке UTF-8 или Windows-1251 и откройте снова.");
+    const ClassEntry& fifthA = entries_test::kFifthA;
+    const ClassEntry& sixthB = entries_test::kSixthB;
+    const ClassEntry& eleventhA = entries_test::kEleventhA;
     const struct {
         const char* name;
         Entries entries;
@@ -77,10 +74,13 @@ TEST(SpreadsheetFiles, TeachersLayoutsOpenByTheirMeaningOrAreRefused)
          {}},
         {"layout-quotes-cp1251.txt", {{}, {}, {fifthA, sixthB}}, {}},
         {"layout-bare-utf8.csv", {{}, {}, {fifthA, sixthB}}, {}},
-        {"layout-lowest-first-mac.csv",
-         {},
-         otherCodePage.arg(QStringLiteral("Mac Cyrillic (старых компьютеров Mac)"))},
-        {"layout-numbered-koi8r.csv", {}, otherCodePage.arg(QStringLiteral("KOI8-R"))},
+        {"layout-lowest-first-mac.csv", {{}, {}, {fifthA, sixthB, eleventhA}}, {}},
+        {"layout-lowest-first-dos866.csv", {{}, {}, {fifthA, sixthB, eleventhA}}, {}},
+        {"layout-lowest-first-iso8859-5.csv", {{}, {}, {fifthA, sixthB, eleventhA}}, {}},
+        {"layout-lowest-first-utf16.txt", {{}, {}, {fifthA, sixthB, eleventhA}}, {}},
+        {"layout-numbered-koi8r.csv",
+         {QStringLiteral("Химия"), QStringLiteral("Петрова А. А."), {fifthA, sixthB, eleventhA}},
+         {}},
         {"layout-twice-cp1251.csv",
          {},
          QStringLiteral("Строка 1, ячейка 4: заголовок «Отлично» — снова столбец «Учащихся на 5», "

@@ -296,6 +296,11 @@ TEST_F(EntriesWindowsTest, AFileWithAnyFaultShowsWhyAndChangesNothing)
         file.write(bytes);
         return path(name);
     };
+    const auto workbook = [](const char* name) {
+        QFile file(QDir(QStringLiteral(USP_ENTRIES_FIXTURES)).filePath(QString::fromUtf8(name)));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return file.readAll();
+    };
     QDir(dir.path()).mkdir(QStringLiteral("папка.csv"));
     const struct {
         QString path, message;
@@ -307,10 +312,12 @@ TEST_F(EntriesWindowsTest, AFileWithAnyFaultShowsWhyAndChangesNothing)
          "Строка 2, ячейка 7: лишняя ячейка"},
         {write("заголовок.csv", "Класс;Всего;5;Отлично;4;3;2\r\n5а класс;1;1;1;1;1;1\r\n"),
          "Строка 1, ячейка 4: заголовок «Отлично» — снова столбец «Учащихся на 5»"},
-        {write("mac.csv",
-               QStringEncoder("MacCyrillic")(QString::fromUtf8(heading)) +
-                   "5\xe0 \xea\xeb\xe0\xf1\xf1;1;1;1;1;1\r\n"),
-         "Текст, похоже, в кодировке Mac Cyrillic"},
+        // Workbooks that cannot be opened, whatever their names.
+        {write("пароль.xlsx", workbook("book-encrypted.xlsx")), "Книга защищена паролем"},
+        {write("документ.xlsx", workbook("not-a-book.docx")), "Это текстовый документ (docx)"},
+        {write("поврежден.xls", workbook("book-damaged.xls")), "Книга xls повреждена"},
+        {write("листы.csv", workbook("book-two-tables.ods")),
+         "Таблица классов есть на нескольких листах книги"},
         {write("много.csv", heading + QByteArray("5а класс;1;1;1;1;1\r\n").repeated(15)),
          "Строка 18: в таблице больше 14 классов."},
         {write("двоичный.csv", QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11)), "двоичные данные"},
@@ -406,8 +413,10 @@ TEST_F(EntriesWindowsTest, TheStandardDialogsAskWhereTheFileGoesAndComesFrom)
         } else {
             EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
             EXPECT_EQ(dialog->nameFilters(),
-                      (QStringList {"Таблица CSV (*.csv)", "Текст с табуляциями (*.tsv *.txt)",
-                                    "Все файлы (*)"}));
+                      (QStringList {"Таблицы и книги (*.csv *.xlsx *.ods *.xls *.tsv *.txt)",
+                                    "Таблица CSV (*.csv)",
+                                    "Книга электронной таблицы (*.xlsx *.ods *.xls)",
+                                    "Текст с табуляциями (*.tsv *.txt)", "Все файлы (*)"}));
             EXPECT_EQ(QDir(dialog->directory()).absolutePath(),
                       QDir(app::documentsFolder()).absolutePath());
         }
