@@ -124,7 +124,7 @@ std::optional<int> headingColumn(const QString& text)
     return *found;
 }
 
-QString columnName(int column)
+QString columnHeading(int column)
 {
     return column == ClassColumn ? knownHeadings()[ClassColumn].front()
                                  : columnHeadings()[column - 1];
@@ -183,10 +183,10 @@ Columns readHeading(const csv::Row& row)
         if (columns.at[*column] >= 0)
             fail(cellAt(row.number, i) +
                  QStringLiteral("заголовок «%1» — снова столбец «%2», а он уже есть в ячейке %3.")
-                     .arg(csv::shown(cell), columnName(*column))
+                     .arg(csv::shown(cell), columnHeading(*column))
                      .arg(columns.at[*column] + 1));
         columns.at[*column] = i;
-        ownWords = ownWords && cell == columnName(*column);
+        ownWords = ownWords && cell == columnHeading(*column);
     }
     // Classes are often written without a heading over them.
     if (columns.at[ClassColumn] < 0 && !row.holds(0) &&
@@ -202,7 +202,7 @@ Columns readHeading(const csv::Row& row)
             examples << u'«' + word + u'»';
         QString message = rowAt(row.number) +
             QStringLiteral("в заголовке нет столбца «%1» (подойдет заголовок %2).")
-                .arg(columnName(column), examples.join(QStringLiteral(", ")));
+                .arg(columnHeading(column), examples.join(QStringLiteral(", ")));
         constexpr qsizetype kMostNamed = 3;
         if (!unknown.isEmpty())
             message += QStringLiteral(" Заголовки, которых программа не знает: %1%2.")
@@ -542,9 +542,9 @@ QByteArray writeTable(const Entries& entries, const QStringList& names)
         writeRow({subjectLabel(), *entries.subject});
     if (entries.teacher)
         writeRow({teacherLabel(), *entries.teacher});
-    QStringList heading {columnName(ClassColumn)};
+    QStringList heading {columnHeading(ClassColumn)};
     for (const Count count : written)
-        heading << columnName(columnOf(count));
+        heading << columnHeading(columnOf(count));
     writeRow(heading);
     // An unused slot has no row: an empty row would read as nothing at all.
     for (const ClassEntry& entry : entries.classes) {

@@ -411,7 +411,7 @@ void TForm2::openEntries()
     // Read and checked whole before anything on screen changes.
     const entries::Entries entries =
         entries::openEntries(path, entries::classNames(),
-                             QString::fromStdString(windows().numberFormat().decimalSeparator()));
+                             QString::fromStdString(windows().session().numberFormat().decimalSeparator()));
     entriesFolder_ = QFileInfo(path).absolutePath();
     // As if typed on the welcome window and taken on by its "Далее", which
     // copies them into the results window's header. What the file lacks stays
