@@ -409,6 +409,7 @@ struct Heading {
     QList<qsizetype> nameParts;  // or «Фамилия», «Имя», «Отчество» as they stand
     qsizetype classCell = -1;      // «Класс»
     QList<qsizetype> numberCells;  // «№»
+    QStringList written;           // by cell, as the heading row has them
     QStringList texts;             // by cell, a second heading row's joined in
     // The pupils' column alone in its row: a heading only where a second
     // row of periods completes it.
@@ -463,7 +464,8 @@ std::optional<Heading> readHeading(const ListRow& row, const QString& sheet)
     for (const auto& [cell, part] : parts)
         heading.nameParts << cell;
     for (qsizetype i = 0; i < row.cells.size(); ++i)
-        heading.texts << text(row, i);
+        heading.written << text(row, i);
+    heading.texts = heading.written;
     for (const qsizetype i : cells) {
         if (heading.nameColumn(i))
             continue;
@@ -791,6 +793,10 @@ bool readSheet(const Sheet& sheet, Context& context, Reading& reading, bool& any
                 continue;
         }
         if (std::optional<Heading> heading = readHeading(row, context.sheet)) {
+            // The heading again, as a page of a printed list repeats it.
+            if (block && heading->written == block->heading.written && !pending.cls &&
+                !pending.subject && !pending.teacher)
+                continue;
             if (heading->alone) {
                 if (context.pupilsAlone.isEmpty())
                     context.pupilsAlone = placeText(context.sheet, row.number);
@@ -821,7 +827,12 @@ bool readSheet(const Sheet& sheet, Context& context, Reading& reading, bool& any
             continue;
         }
         const Heading& heading = block->heading;
-        if (first.contains(u':') || labelCell(first)) {
+        // A line «Учитель: …» under the list; not a pupil's row with a colon
+        // in the name and marks beside it.
+        const bool beside = std::any_of(cells.begin() + 1, cells.end(), [&](qsizetype i) {
+            return i < heading.texts.size() && !heading.texts[i].isEmpty() && !heading.markless(i);
+        });
+        if (labelCell(first) || (first.contains(u':') && !beside)) {
             Labels labels;
             readLabels(row, labels, context.keys);
             if (labels.cls) {

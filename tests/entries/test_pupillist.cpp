@@ -135,6 +135,12 @@ TEST(PupilsList, ListsAsJournalsExportThemAndTeachersKeepThemGiveTheirCounts)
          QString(),
          {{k6a, ClassFrom::Line, {"2 полугодие", "1 полугодие"}, counts(1, 0, 1, 0, 0)},
           {k6b, ClassFrom::Line, {"2 полугодие", "1 полугодие"}, counts(1, 0, 0, 1, 0)}}},
+        {"the heading repeated on a page, a colon in a pupil's cell",
+         {{QString(),
+           "ФИО;Год\nАникин Антон;5\nБорисова Белла: перевод;4\nФИО;Год\n"
+           "Васин Виктор;3\nДата: 25.05.2024\n"}},
+         "Алгебра 5а.csv",
+         {{k5a, ClassFrom::FileName, {"Год"}, counts(3, 1, 1, 1, 0)}}},
         {"tab-separated, the year, the exam and the final mark",
          {{QString(),
            "Обучающийся\tГодовая\tЭкзамен\tИтоговая\n"
