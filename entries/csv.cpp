@@ -210,14 +210,16 @@ bool Row::isEmpty() const
     return true;
 }
 
+// The place is named only once a cell fails: every cell of a table is checked.
 void checkCell(const QString& cell, int row, int cellNumber)
 {
-    const QString where = at(row, cellNumber);
     if (cell.size() > kMaxTextLength)
-        fail(where + QStringLiteral("в ячейке больше %1 знаков.").arg(kMaxTextLength));
+        fail(at(row, cellNumber) +
+             QStringLiteral("в ячейке больше %1 знаков.").arg(kMaxTextLength));
     for (const QChar c : cell) {
         if (forbidden(c))
-            fail(where + QStringLiteral("в ячейке управляющий символ %1.").arg(characterCode(c)));
+            fail(at(row, cellNumber) +
+                 QStringLiteral("в ячейке управляющий символ %1.").arg(characterCode(c)));
     }
 }
 
@@ -288,16 +290,15 @@ QString Reader::readCell(int cellNumber, bool& rowEnds)
 
 void Reader::check(const QString& cell, int cellNumber) const
 {
-    const QString where = at(rowNumber_, cellNumber);
     if (cell.size() <= kMaxTextLength) {
         for (const QChar c : cell) {
             if (decoded_.broken && c == QChar::ReplacementCharacter)
-                fail(where +
+                fail(at(rowNumber_, cellNumber) +
                      QStringLiteral("текст отмечен как %1, но эти байты — не %1.")
                          .arg(encodingName(decoded_.encoding)));
             // The single-byte code pages, Windows-1251 and after.
             if (decoded_.encoding >= Encoding::Windows1251 && c.unicode() >= 0x80 && forbidden(c))
-                fail(where +
+                fail(at(rowNumber_, cellNumber) +
                      QStringLiteral("байты не в UTF-8 и не в %1.")
                          .arg(encodingName(decoded_.encoding)));
         }
@@ -350,6 +351,12 @@ QString shown(const QString& text)
     if (line.size() <= kMost)
         return line;
     return line.first(line[kMost - 1].isHighSurrogate() ? kMost - 1 : kMost) + u'…';
+}
+
+QString firstOf(const QStringList& items, qsizetype most)
+{
+    return items.mid(0, most).join(QStringLiteral(", ")) +
+        (items.size() > most ? QStringLiteral(", …") : QString());
 }
 
 }  // namespace entries::csv

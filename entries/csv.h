@@ -122,4 +122,8 @@ QString characterCode(QChar c);
 // shown as spaces, long texts cut.
 QString shown(const QString& text);
 
+// The first `most` of the items as a message lists them, ", " between them
+// and ", …" after them when there are more.
+QString firstOf(const QStringList& items, qsizetype most);
+
 }  // namespace entries::csv

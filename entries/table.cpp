@@ -205,9 +205,8 @@ Columns readHeading(const csv::Row& row)
                 .arg(columnHeading(column), examples.join(QStringLiteral(", ")));
         constexpr qsizetype kMostNamed = 3;
         if (!unknown.isEmpty())
-            message += QStringLiteral(" Заголовки, которых программа не знает: %1%2.")
-                           .arg(unknown.mid(0, kMostNamed).join(QStringLiteral(", ")),
-                                unknown.size() > kMostNamed ? QStringLiteral(", …") : QString());
+            message += QStringLiteral(" Заголовки, которых программа не знает: %1.")
+                           .arg(csv::firstOf(unknown, kMostNamed));
         fail(message);
     }
     // Its own headings, each once, in the order it writes them.
