@@ -528,7 +528,7 @@ struct Block {
     QStringList notes;
 };
 
-constexpr int kMaxListRows = kMaxClasses * kMaxPupils;
+constexpr int kMaxListRows = report::kMaxClasses * kMaxPupils;
 
 // A mark as read; a cell of blanks or invisible characters alone holds none.
 MarkCell markCell(const ListRow& row, qsizetype cell)
@@ -711,11 +711,11 @@ void finish(Block& block, Context& context, Reading& reading)
         return passOver(block, context, reading);
 
     for (const Group& group : groups) {
-        if (reading.classes.size() == kMaxClasses)
+        if (reading.classes.size() == report::kMaxClasses)
             fail(placeText(context.sheet, group.pupils.front().raw->row) +
                  QStringLiteral("здесь начинается %1-й класс, а в отчете их не больше %2.")
-                     .arg(kMaxClasses + 1)
-                     .arg(kMaxClasses));
+                     .arg(report::kMaxClasses + 1)
+                     .arg(report::kMaxClasses));
         ClassList list;
         list.classIndex = group.hit.index;
         list.classFrom = group.from;
@@ -891,7 +891,7 @@ bool readSheet(const Sheet& sheet, Context& context, Reading& reading, bool& any
                  QStringLiteral("в списке больше %1 строк учеников — больше, чем в %2 классах "
                                 "по %3.")
                      .arg(kMaxListRows)
-                     .arg(kMaxClasses)
+                     .arg(report::kMaxClasses)
                      .arg(kMaxPupils));
         block->pupils << std::move(pupil);
         pending = Labels {};

@@ -136,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkMessage(QString::fromStdString(e.message()));
         return 0;
     }
-    fuzz::check(!reading.classes.isEmpty() && reading.classes.size() <= entries::kMaxClasses,
+    fuzz::check(!reading.classes.isEmpty() && reading.classes.size() <= report::kMaxClasses,
                 "a reading of " + std::to_string(reading.classes.size()) + " classes");
     for (const ClassList& list : reading.classes) {
         for (const QString& note : reading.notes)

@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkSheets(book.sheets);
     try {
         const entries::Entries read = entries::readSheets(book.sheets);
-        fuzz::check(!read.classes.isEmpty() && read.classes.size() <= entries::kMaxClasses,
+        fuzz::check(!read.classes.isEmpty() && read.classes.size() <= report::kMaxClasses,
                     "a class table of " + std::to_string(read.classes.size()) + " classes");
     } catch (const entries::Error&) {
     }

@@ -412,8 +412,8 @@ TEST(PupilsList, EachBadInputGetsItsMessage)
         manyMarks += QStringLiteral(";5");
     }
     QString manyRows = QStringLiteral("Класс;ФИО;Год\n");
-    for (int i = 0; i <= entries::kMaxClasses * entries::marks::kMaxPupils; ++i)
-        manyRows += entries::classNames()[i % entries::kMaxClasses] +
+    for (int i = 0; i <= report::kMaxClasses * entries::marks::kMaxPupils; ++i)
+        manyRows += entries::classNames()[i % report::kMaxClasses] +
             QStringLiteral(";Ученик Номер%1;4\n").arg(i);
 
     const struct {
@@ -527,7 +527,7 @@ TEST(PupilsList, EachBadInputGetsItsMessage)
     QString fourteen = QStringLiteral("Класс;ФИО;Год\n");
     for (const QString& name : entries::classNames())
         fourteen += name + QStringLiteral(";Аникин Антон;5\n");
-    EXPECT_EQ(readList(fourteen).classes.size(), entries::kMaxClasses);
+    EXPECT_EQ(readList(fourteen).classes.size(), report::kMaxClasses);
     // A workbook refused by the text layer.
     EXPECT_EQ(entries_test::messageOf([] { entries::marks::readText("PK\x03\x04", QString()); }),
               QStringLiteral("Это книга электронной таблицы (xlsx, xls или ods), а не текст CSV: "
