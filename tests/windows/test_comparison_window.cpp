@@ -10,6 +10,7 @@
 #include "entries/file.h"
 #include "report_fixture.h"
 #include "support/accessibility.h"
+#include "support/announcements.h"
 #include "support/exportdialogs.h"
 #include "support/poppler.h"
 #include "support/printing.h"
@@ -20,7 +21,6 @@
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -101,12 +101,14 @@ protected:
         return file;
     }
 
-    // The latest entries opened and «Далее»: the results window active.
-    static void reportOn(const QString& file, int classes)
+    // The latest entries opened, confirmed, and «Далее»: the results window
+    // active.
+    void reportOn(const QString& file, int classes)
     {
         auto* entry = static_cast<TForm2*>(Form2);
         entry->useDialogs(std::make_unique<OpenAnswer>(file));
         entry->openEntries();
+        time.pass(app::kFloodBase + app::kSlotCount * app::kFloodPerSlot);
         Form2->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
         ASSERT_TRUE(build(classes).isEmpty());
@@ -155,14 +157,9 @@ protected:
         return names;
     }
 
-    static void waitForAnnounced(const ReaderEvents& events, qsizetype count)
-    {
-        const QDeadlineTimer deadline(app::kFloodBase + std::chrono::seconds(3));
-        while (events.announced().size() < count && !deadline.hasExpired())
-            QTest::qWait(20);
-    }
-
     QTemporaryDir dir;
+    // Time for the announcements' waits, moved by the tests alone.
+    AnnouncementTime time;
     ComparisonAnswers* answers = nullptr;
 };
 
@@ -190,7 +187,7 @@ TEST_F(ComparisonWindowTest, TheQuartersSideBySideWithEveryChange)
     EXPECT_EQ(answers->asked.size(), 1);
     // Nothing the teacher has on the other windows changed.
     EXPECT_EQ(changes(before, screen()), QString());
-    waitForAnnounced(events, 1);
+    time.pass(app::kFloodBase);
     EXPECT_EQ(events.announced(),
               QStringList {QStringLiteral("Сравнение открыто, классов: 4, периодов: 3")});
 
@@ -533,7 +530,7 @@ TEST_F(ComparisonWindowTest, NoSignReachesAScreenReaderWithoutItsWords)
 
     // Nor what a reader speaks as it comes: the announcements, the cells that
     // took its focus, the error boxes.
-    waitForAnnounced(events, 1);
+    time.pass(app::kFloodBase);
     EXPECT_EQ(events.announced(),
               QStringList {QStringLiteral("Сравнение открыто, классов: 4, периодов: 3")});
     EXPECT_FALSE(events.focusedCells().isEmpty());
