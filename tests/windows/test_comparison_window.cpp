@@ -461,7 +461,8 @@ TEST_F(ComparisonWindowTest, EachCellSaysItsClassAndColumn)
 TEST_F(ComparisonWindowTest, NoSignReachesAScreenReaderWithoutItsWords)
 {
     // 5а: 12 failing of 10 pupils, a rate of (10 − 12) / 10 = −20 % and no
-    // measures; 7а gone this term, 8а new; a third file stops and is left out.
+    // measures; 7а in the first quarter alone, 8а new; a third file stops and
+    // is left out.
     const QList<entries::ClassEntry> first = {kept(0, {"10", "0", "0", "0", "12"}),
                                               kept(2, {"20", "2", "8", "6", "4"}),
                                               kept(4, {"24", "6", "8", "8", "2"})};

@@ -134,8 +134,6 @@ protected:
         EXPECT_EQ(testing_support::label(Form3, design::kTeacher)->caption(), teacher);
     }
 
-    // Waits, a few seconds at most, until the reader has been told `count`
-    // things: what follows a flood of events is told a moment later.
     // Class k in slot i, its texts pasted as they are (no key types a line
     // break into a field, nor a letter into slot 1).
     static void fillSlot(int slot, int k, const QStringList& texts)
