@@ -484,6 +484,9 @@ TEST_F(ComparisonWindowTest, NoSignReachesAScreenReaderWithoutItsWords)
     EXPECT_EQ(signsWithoutWords(readerTexts(Form3)), QStringList {});
     EXPECT_TRUE(
         readerTexts(Form3).contains(QStringLiteral("5а класс, Успеваемость (%): минус 20")));
+    // The data-entry window, its mark on the counts that do not add up too.
+    EXPECT_TRUE(readerTexts(Form2).contains(
+        QStringLiteral("Сумма оценок и неуспевающих (12) больше числа учащихся (10)")));
     EXPECT_EQ(signsWithoutWords(readerTexts(Form2)), QStringList {});
 
     QStringList boxes = compare();
