@@ -97,9 +97,13 @@ Comparison makeComparison(const report::Comparison& comparison, const QString& s
     for (const report::ComparedRow& row : comparison.rows) {
         document.rows << text(row.name);
         QStringList& cells = document.cells.emplace_back();
+        QStringList& spoken = document.spokenCells.emplace_back();
         for (const ComparisonColumn& c : document.columns) {
             const auto p = static_cast<std::size_t>(c.period);
-            cells << text(c.change ? row.change(p, c.measure).text : row.value(p, c.measure).text);
+            const report::Compared& cell =
+                c.change ? row.change(p, c.measure) : row.value(p, c.measure);
+            cells << text(cell.text);
+            spoken << text(cell.spoken);
         }
     }
     document.charts = {

@@ -36,6 +36,7 @@ struct Comparison {
     std::vector<ComparisonColumn> columns;
     QStringList rows;                        // the classes, «Общее» last
     std::vector<QStringList> cells;          // by row, then by column
+    std::vector<QStringList> spokenCells;    // the same as a screen reader says them
     std::array<PeriodsChartData, 2> charts;  // success, then quality
 
     bool isEmpty() const { return rows.isEmpty(); }

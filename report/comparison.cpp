@@ -15,6 +15,12 @@ constexpr std::size_t kMaxHeadingChars = 60;
 constexpr const char* kMinus = "\u2212";
 constexpr const char* kNoSubject = "без предмета";
 
+// Why a change is «—», in words.
+constexpr const char* kClassMissingInOne = "класса нет в одном из периодов";
+constexpr const char* kClassMissingInBoth = "класса нет в обоих периодах";
+constexpr const char* kMeasureMissingInOne = "не рассчитано: нет показателя в одном из периодов";
+constexpr const char* kMeasureMissingInBoth = "не рассчитано: нет показателя в обоих периодах";
+
 bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // At most `chars` UTF-8 characters, an ellipsis for what is cut.
@@ -70,15 +76,16 @@ Compared written(const WrittenBlock& block, Figure figure)
 {
     const auto& value = block[figure];
     if (!value || !value->number)
-        return {kNoMeasure, std::nullopt};
-    return {value->text, value->number};
+        return {kNoMeasure, std::nullopt, kNotComputed};
+    return {value->text, value->number, spokenNumber(value->text)};
 }
 
 MeasureValues valuesOf(const WrittenBlock& block, const MeasureRow& measures)
 {
-    const auto measure = [](const std::string& text, std::optional<std::uint64_t> number) {
+    const auto measure = [&](const std::string& text, std::optional<std::uint64_t> number) {
         return Compared {
-            text, number ? std::optional<Extended>(static_cast<Extended>(*number)) : std::nullopt};
+            text, number ? std::optional<Extended>(static_cast<Extended>(*number)) : std::nullopt,
+            spokenMeasure(text, measures)};
     };
     const std::optional<Measures>& m = measures.values;
     return {written(block, Figure::Success), written(block, Figure::Quality),
@@ -90,7 +97,7 @@ MeasureValues valuesOf(const WrittenBlock& block, const MeasureRow& measures)
 MeasureValues notInPeriod()
 {
     MeasureValues values;
-    values.fill({kNotInPeriod, std::nullopt});
+    values.fill({kNotInPeriod, std::nullopt, kNotInPeriod});
     return values;
 }
 
@@ -155,13 +162,20 @@ void addChanges(ComparedRow& row, const NumberFormat& format)
             const Compared& before = row.values[p - 1][m];
             const Compared& now = row.values[p][m];
             if (!before.number || !now.number) {
-                row.changes[p][m] = {kNoMeasure, std::nullopt};
+                const bool classMissing = !row.present[p - 1] || !row.present[p];
+                const bool both = classMissing ? !row.present[p - 1] && !row.present[p]
+                                               : !before.number && !now.number;
+                row.changes[p][m] = {kNoMeasure, std::nullopt,
+                                     classMissing
+                                         ? (both ? kClassMissingInBoth : kClassMissingInOne)
+                                         : (both ? kMeasureMissingInBoth : kMeasureMissingInOne)};
                 continue;
             }
             // Whole numbers below 2^63 in size: their difference is exact
             // in a 64-bit significand.
             const Extended change = *now.number - *before.number;
-            row.changes[p][m] = {changeText(change, measure, format), change};
+            row.changes[p][m] = {changeText(change, measure, format), change,
+                                 changeWords(change, measure, format)};
         }
     }
 }
@@ -176,6 +190,11 @@ std::string changeText(Extended change, Measure measure, const NumberFormat& for
     const std::string digits =
         measure == Measure::Average ? hundredthsText(size, format) : std::to_string(size);
     return (change > 0 ? "+" : kMinus) + digits;
+}
+
+std::string changeWords(Extended change, Measure measure, const NumberFormat& format)
+{
+    return change == 0 ? "без изменений" : spokenNumber(changeText(change, measure, format));
 }
 
 Comparison compare(const std::vector<Period>& periods, const NumberFormat& format,

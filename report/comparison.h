@@ -57,10 +57,13 @@ struct Period {
 
 // A text and the number behind it: a rate in percent, the average grade in
 // hundredths, СОУ in percent, or a change of one of them. No number for «—»
-// or kNotInPeriod.
+// or kNotInPeriod. Beside them the text as a screen reader says it, which
+// has a word for every sign: "плюс 4", "без изменений", "не рассчитано: Нет
+// учащихся", "класса нет в одном из периодов".
 struct Compared {
     std::string text;
     std::optional<Extended> number;
+    std::string spoken;
 
     friend bool operator==(const Compared&, const Compared&) = default;
 };
@@ -102,7 +105,7 @@ struct Comparison {
 // of classOrder (the names of the class lists), then any other name by its
 // first appearance, then the classes with no name. A figure a report did not
 // write is «—»; a change is «—» where either side is «—» or the class is not
-// in one of the two periods.
+// in one of the two periods, and says which in its spoken words.
 Comparison compare(const std::vector<Period>& periods, const NumberFormat& format,
                    const std::vector<std::string>& classOrder = {});
 
@@ -110,5 +113,8 @@ Comparison compare(const std::vector<Period>& periods, const NumberFormat& forma
 // (U+2212), "0"; the average grade's in hundredths with the format's
 // separator, "+0,12". change is a whole number, in hundredths for the average.
 std::string changeText(Extended change, Measure measure, const NumberFormat& format);
+
+// The same in words: "плюс 4", "минус 2", "без изменений", "плюс 0,12".
+std::string changeWords(Extended change, Measure measure, const NumberFormat& format);
 
 }  // namespace report

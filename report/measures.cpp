@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 namespace report {
@@ -168,6 +169,21 @@ MeasureRow overallMeasures(const std::vector<std::optional<CountTexts>>& classes
     if (!total)
         return noMeasures(kTooLarge);
     return rowFor(*total, format);
+}
+
+std::string spokenMeasure(const std::string& text, const MeasureRow& row)
+{
+    if (text != kNoMeasure)
+        return text;
+    // A check that says "not computed" itself leaves only its reason to say.
+    constexpr std::string_view kSaidAlready = "Не рассчитано: ";
+    std::string_view why = row.check;
+    if (why == kNotFinished)
+        why = {};
+    else if (why.starts_with(kSaidAlready))
+        why.remove_prefix(kSaidAlready.size());
+    return why.empty() ? std::string(kNotComputed)
+                       : std::string(kNotComputed) + ": " + std::string(why);
 }
 
 }  // namespace report

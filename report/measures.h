@@ -63,4 +63,12 @@ MeasureRow classMeasures(const std::optional<CountTexts>& texts, const NumberFor
 MeasureRow overallMeasures(const std::vector<std::optional<CountTexts>>& classes,
                            const NumberFormat& format);
 
+// Said in place of kNoMeasure: a screen reader says nothing for a dash.
+inline constexpr const char* kNotComputed = "не рассчитано";
+
+// One of the row's measures (its average or degree) as a screen reader says
+// it: the text, or kNotComputed and the check's reason ("не рассчитано: Нет
+// учащихся"). UTF-8.
+std::string spokenMeasure(const std::string& text, const MeasureRow& row);
+
 }  // namespace report

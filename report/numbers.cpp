@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace report {
 
@@ -209,6 +211,28 @@ std::string formatNumber(Extended value, const NumberFormat& format)
         text.append("0").append(separator).append(-exponent, '0').append(digits);
     }
     return text;
+}
+
+std::string spokenNumber(std::string_view text)
+{
+    const std::size_t start = std::min(text.find_first_not_of(" \t"), text.size());
+    const std::string_view number = text.substr(start);
+    constexpr std::string_view kMinusSign = "\u2212";
+    const auto sign = [&]() -> std::pair<std::string_view, std::size_t> {
+        if (number.starts_with('-'))
+            return {"минус", 1};
+        if (number.starts_with(kMinusSign))
+            return {"минус", kMinusSign.size()};
+        if (number.starts_with('+'))
+            return {"плюс", 1};
+        return {{}, 0};
+    }();
+    const std::string_view rest = number.substr(sign.second);
+    const bool digitFollows =
+        !rest.empty() && std::isdigit(static_cast<unsigned char>(rest.front())) != 0;
+    if (sign.first.empty() || !digitFollows)
+        return std::string(text);
+    return std::string(sign.first) + ' ' + std::string(rest);
 }
 
 }  // namespace report

@@ -36,4 +36,10 @@ std::int64_t roundToInt64(Extended value);
 // finite value.
 std::string formatNumber(Extended value, const NumberFormat& format);
 
+// A number's text as a screen reader is to say it: a sign before its digits
+// in words, since a voice may say nothing for it (RHVoice drops "−"): "-20"
+// and "−20" (U+2212) are "минус 20", " +4" "плюс 4". Any other text comes
+// back as it is.
+std::string spokenNumber(std::string_view text);
+
 }  // namespace report

@@ -1,13 +1,18 @@
 #include "announce.h"
 
+#include "guard.h"
+
 #include <QAccessible>
-#include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
+#include <deque>
+#include <vector>
 
 namespace app {
 
@@ -46,42 +51,126 @@ private:
     QString words_;
 };
 
-// Owns the window's notification for as long as the window lives.
+// Owns the window's notifications for as long as the window lives, and says
+// words in turn on each: words said just after others keep their own.
 class Announcer : public QObject {
 public:
-    explicit Announcer(QWidget* window) : QObject(window), notification_(new Notification(window))
+    explicit Announcer(QWidget* window) : QObject(window)
     {
         setObjectName(QStringLiteral("Announcer"));
-        id_ = QAccessible::registerAccessibleInterface(notification_);
+        for (Notification*& notification : notifications_) {
+            notification = new Notification(window);
+            ids_.push_back(QAccessible::registerAccessibleInterface(notification));
+        }
     }
-    ~Announcer() override { QAccessible::deleteAccessibleInterface(id_); }
-
-    // Said after the wait, yet never before words this window was to say
-    // earlier: the words keep the order of what happened.
-    void sayAfter(std::chrono::milliseconds wait, const QString& words)
+    ~Announcer() override
     {
-        if (!clock_.isValid())
-            clock_.start();
-        const std::chrono::milliseconds now {clock_.elapsed()};
-        due_ = std::max(due_, now + wait);
-        QTimer::singleShot(due_ - now, this, [this, words] { say(words); });
+        for (const QAccessible::Id id : ids_)
+            QAccessible::deleteAccessibleInterface(id);
     }
 
     void say(const QString& words)
     {
-        notification_->setWords(words);
+        Notification* notification = notifications_[next_];
+        next_ = (next_ + 1) % notifications_.size();
+        notification->setWords(words);
         // A reader that kept the last words drops them first.
-        QAccessibleEvent renamed(notification_, QAccessible::NameChanged);
+        QAccessibleEvent renamed(notification, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
-        QAccessibleEvent shown(notification_, QAccessible::ObjectShow);
+        QAccessibleEvent shown(notification, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }
 
 private:
-    Notification* notification_;  // owned by Qt's registry from here on
-    QAccessible::Id id_ = 0;
-    QElapsedTimer clock_;
-    std::chrono::milliseconds due_ {0};  // on clock_, when the last words waiting are said
+    // Enough for the words a reader may not have read yet.
+    std::array<Notification*, 4> notifications_ {};  // owned by Qt's registry
+    std::vector<QAccessible::Id> ids_;
+    std::size_t next_ = 0;
+};
+
+class SteadyClock : public AnnouncementClock {
+public:
+    std::chrono::milliseconds now() const override
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now().time_since_epoch());
+    }
+};
+
+// The words waiting, for the whole program, in the order they were asked for.
+class Queue : public QObject {
+public:
+    static Queue& instance()
+    {
+        static QPointer<Queue> queue;
+        if (!queue)
+            queue = new Queue(QCoreApplication::instance());
+        return *queue;
+    }
+
+    void add(Announcer* announcer, const QString& words, std::chrono::milliseconds wait)
+    {
+        waiting_.push_back({announcer, words, clock().now() + wait});
+        sayDue();
+    }
+
+    void sayDue()
+    {
+        while (!waiting_.empty()) {
+            // Words of a window that is gone are not said, nor waited for.
+            if (waiting_.front().announcer && waiting_.front().due > clock().now())
+                break;
+            const Waiting first = waiting_.front();
+            waiting_.pop_front();
+            if (first.announcer)
+                first.announcer->say(first.words);
+        }
+        schedule();
+    }
+
+    int waiting() const
+    {
+        return static_cast<int>(
+            std::count_if(waiting_.begin(), waiting_.end(),
+                          [](const Waiting& w) { return !w.announcer.isNull(); }));
+    }
+
+    void useClock(const AnnouncementClock* clock)
+    {
+        testClock_ = clock;
+        schedule();
+    }
+
+private:
+    explicit Queue(QObject* parent) : QObject(parent)
+    {
+        timer_.setSingleShot(true);
+        timer_.setTimerType(Qt::PreciseTimer);
+        connectGuarded(&timer_, &QTimer::timeout, this, [this] { sayDue(); });
+    }
+
+    const AnnouncementClock& clock() const { return testClock_ ? *testClock_ : steady_; }
+
+    // One timer, for the first words: the others wait behind them.
+    void schedule()
+    {
+        timer_.stop();
+        if (waiting_.empty() || testClock_)
+            return;
+        const auto left = waiting_.front().due - clock().now();
+        timer_.start(std::max(left, std::chrono::milliseconds {0}));
+    }
+
+    struct Waiting {
+        QPointer<Announcer> announcer;
+        QString words;
+        std::chrono::milliseconds due;  // on clock()
+    };
+
+    std::deque<Waiting> waiting_;
+    QTimer timer_;
+    SteadyClock steady_;
+    const AnnouncementClock* testClock_ = nullptr;
 };
 
 Announcer* announcerOf(QWidget* where)
@@ -94,11 +183,20 @@ Announcer* announcerOf(QWidget* where)
 
 }  // namespace
 
-void announce(QWidget* where, const QString& words) { announcerOf(where)->say(words); }
+void announce(QWidget* where, const QString& words)
+{
+    Queue::instance().add(announcerOf(where), words, std::chrono::milliseconds {0});
+}
 
 void announceAfterFlood(QWidget* where, const QString& words, int slotCount)
 {
-    announcerOf(where)->sayAfter(kFloodBase + slotCount * kFloodPerSlot, words);
+    Queue::instance().add(announcerOf(where), words, kFloodBase + slotCount * kFloodPerSlot);
 }
+
+int waitingAnnouncements() { return Queue::instance().waiting(); }
+
+void useAnnouncementClock(const AnnouncementClock* clock) { Queue::instance().useClock(clock); }
+
+void sayDueAnnouncements() { Queue::instance().sayDue(); }
 
 }  // namespace app

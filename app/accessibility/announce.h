@@ -33,4 +33,31 @@ void announceAfterFlood(QWidget* where, const QString& words, int slotCount);
 inline constexpr std::chrono::milliseconds kFloodBase {500};
 inline constexpr std::chrono::milliseconds kFloodPerSlot {250};
 
+// Words are said in the order they were asked for, whichever window says
+// them: each once its own wait is over and every word asked for before it
+// has been said, so that confirmations keep the order of what they confirm.
+// Words asked for at once while others wait are said right after those.
+// Words said together are each the name of a notification of their own (a
+// window has a few, used in turn): a reader reads the name of what showed
+// a moment later, and would hear the last words for all of them.
+
+// How many words wait to be said.
+int waitingAnnouncements();
+
+// The clock the waits are measured on: the program's is a steady clock. A
+// test's moves only when the test moves it, which then calls
+// sayDueAnnouncements(), so that what it checks does not hang on the
+// machine's speed. Set while no words wait.
+class AnnouncementClock {
+public:
+    virtual ~AnnouncementClock() = default;
+    virtual std::chrono::milliseconds now() const = 0;
+};
+
+// From now on, or with nullptr the steady clock again.
+void useAnnouncementClock(const AnnouncementClock* clock);
+
+// Says the words whose waits are over by the clock.
+void sayDueAnnouncements();
+
 }  // namespace app

@@ -44,13 +44,14 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const
 {
     if (!holds(index))
         return {};
-    const QString& text = comparison_.cells[static_cast<std::size_t>(index.row())][index.column()];
+    const auto row = static_cast<std::size_t>(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return text;
+        return comparison_.cells[row][index.column()];
     case Qt::AccessibleTextRole:
         return comparison_.rows[index.row()] + QStringLiteral(", ") +
-            document::columnWords(comparison_, index.column()) + QStringLiteral(": ") + text;
+            document::columnWords(comparison_, index.column()) + QStringLiteral(": ") +
+            comparison_.spokenCells[row][index.column()];
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
     case Qt::FontRole:

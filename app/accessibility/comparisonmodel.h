@@ -9,8 +9,9 @@ namespace app {
 // The comparison as a table for a view: a row per class, «Общее» last, and
 // the document's columns. The class names head the rows and each column's
 // measure and period (or change) the columns. A cell gives a screen reader
-// its class and column with its text ("6а класс, Качество (%), 2 четверть:
-// 64"), since a reader that speaks a whole row speaks no headers. Read only.
+// its class and column with its text in words ("6а класс, Качество (%),
+// изменение с «1 четверть» по «2 четверть»: минус 2"), since a reader that
+// speaks a whole row speaks no headers. Read only.
 class ComparisonModel : public QAbstractTableModel {
     Q_OBJECT
 public:

@@ -58,7 +58,9 @@ public:
         const int slot = slotOf(row);
         const auto figure = static_cast<report::Figure>(column);
         const report::BlockTexts& block = slot == kOverall ? shown_.overall() : shown_.block(slot);
-        const QString value = QString::fromStdString(block[figure]);
+        // A sign in words: a count is shown as typed, and a rate of more
+        // failing than pupils is negative.
+        const QString value = QString::fromStdString(report::spokenNumber(block[figure]));
         return QStringLiteral("%1, %2: %3")
             .arg(rowHeader(row), spoken(figure), value.isEmpty() ? QStringLiteral("пусто") : value);
     }

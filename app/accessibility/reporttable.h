@@ -22,9 +22,10 @@ using BlockPlace = std::function<QRect(int slot, std::optional<report::Figure> f
 // the printed report. The table's name is the header, and for a report that
 // stopped, why it stopped; the class names head the rows and the figures'
 // spoken captions the columns; each cell says its class, its caption and its
-// figure as shown ("6а класс, Успеваемость (%): 93"), since a reader that
-// speaks a whole row speaks no headers. A block without a class name is
-// named after its slot, as the data-entry window names it.
+// figure as shown, a sign in words ("6а класс, Успеваемость (%): 93";
+// "минус 20" for "-20"), since a reader that speaks a whole row speaks no
+// headers. A block without a class name is named after its slot, as the
+// data-entry window names it.
 std::unique_ptr<TableSource> reportTableSource(const report::ShownReport& shown, BlockPlace place);
 
 }  // namespace app

@@ -81,10 +81,17 @@ TEST(ComparisonModel, CellsSayTheirClassAndColumn)
     EXPECT_EQ(cell(0, 2, Qt::DisplayRole), QStringLiteral("+10"));
     EXPECT_EQ(cell(0, 1, Qt::AccessibleTextRole),
               QStringLiteral("6а класс, Успеваемость (%), Сейчас: 90"));
-    EXPECT_EQ(cell(0, 5, Qt::AccessibleTextRole),
-              QStringLiteral("6а класс, Качество (%), изменение с «1 четверть» по «Сейчас»: +5"));
+    // A sign, and a «—», in words: a voice may say nothing for them.
+    EXPECT_EQ(cell(0, 5, Qt::DisplayRole), QStringLiteral("+5"));
+    EXPECT_EQ(
+        cell(0, 5, Qt::AccessibleTextRole),
+        QStringLiteral("6а класс, Качество (%), изменение с «1 четверть» по «Сейчас»: плюс 5"));
     EXPECT_EQ(cell(1, 4, Qt::AccessibleTextRole),
               QStringLiteral("7а класс, Качество (%), Сейчас: нет в периоде"));
+    EXPECT_EQ(cell(1, 5, Qt::DisplayRole), QStringLiteral("—"));
+    EXPECT_EQ(cell(1, 5, Qt::AccessibleTextRole),
+              QStringLiteral("7а класс, Качество (%), изменение с «1 четверть» по «Сейчас»: класса "
+                             "нет в одном из периодов"));
     EXPECT_EQ(cell(2, 0, Qt::AccessibleTextRole),
               QStringLiteral("Общее, Успеваемость (%), 1 четверть: 86"));
 

@@ -7,19 +7,13 @@
 # then ends with status 1. See README.
 here=$(dirname "$WALK")
 . "$here/expect.sh"
+. "$here/entries.sh"
 
 # Two quarters the teacher kept, as the program saves them: 9а there then,
 # gone now; 8а new now. 6а: 22/25 = 88 % success, 13/25 = 52 % quality in
 # the first; 23/25 = 92, 16/25 = 64 in the second (now 92 and 60).
 # 7а: 26/28 → 93, 16/28 → 57; then 27/28 → 96, 17/28 → 61 (now 96, 64).
 # «Общее» of quality: (64 + 61 + 50) / 3 = 58,3 → 58, now (60 + 64 + 50) / 3 = 58.
-entries() {
-    printf '\xef\xbb\xbfПредмет;Algebra;;;;\r\nУчитель;Ivanova A.A.;;;;\r\n'
-    printf 'Класс;Количество человек в классе;Учащихся на 5;Учащихся на 4;Учащихся на 3;'
-    printf 'Неуспевающих\r\n'
-    printf '%s\r\n' "$@"
-}
-mkdir -p "$HOME/Documents"
 entries "6а класс;25;4;9;9;3" "7а класс;28;5;11;10;2" "9а класс;20;2;8;6;4" \
     >"$HOME/Documents/1 четверть.csv"
 entries "6а класс;25;6;10;7;2" "7а класс;28;6;11;10;1" "9а класс;20;2;8;6;4" \
@@ -40,13 +34,13 @@ expect "^уведомление Сравнение открыто, классо�
 press "Right: the second quarter" Right
 expect "6а класс, Успеваемость \(%\), 2 четверть: 92"
 press "Right: its change" Right
-expect "6а класс, Успеваемость \(%\), изменение с «1 четверть» по «2 четверть»: \+4"
+expect "6а класс, Успеваемость \(%\), изменение с «1 четверть» по «2 четверть»: плюс 4"
 seek "Right to the quality's last change" "Качество \(%\), изменение с «2 четверть» по «Сейчас»" 8 Right
-expect "6а класс, Качество \(%\), изменение с «2 четверть» по «Сейчас»: −4"
+expect "6а класс, Качество \(%\), изменение с «2 четверть» по «Сейчас»: минус 4"
 press "Down: the next class" Down
-expect "7а класс, Качество \(%\), изменение с «2 четверть» по «Сейчас»: \+3"
+expect "7а класс, Качество \(%\), изменение с «2 четверть» по «Сейчас»: плюс 3"
 press "Down: a class new this term" Down
-expect "8а класс, Качество \(%\), изменение с «2 четверть» по «Сейчас»: —"
+expect "8а класс, Качество \(%\), изменение с «2 четверть» по «Сейчас»: класса нет в одном из периодов"
 press "Left: its quality now" Left
 expect "8а класс, Качество \(%\), Сейчас: 50"
 press "Down: a class gone" Down

@@ -39,20 +39,32 @@ report::Period period(std::string heading, std::vector<Typed> classes,
 
 using Texts = std::vector<std::string>;  // success, quality, average, СОУ
 
-Texts values(const report::ComparedRow& row, std::size_t p)
+// One period's four measures or changes: their texts, or what a screen
+// reader says of them.
+Texts texts(const report::ComparedRow& row, std::size_t p, bool change,
+            std::string report::Compared::*part)
 {
     Texts texts;
     for (const Measure m : report::kMeasures)
-        texts.push_back(row.value(p, m).text);
+        texts.push_back((change ? row.change(p, m) : row.value(p, m)).*part);
     return texts;
 }
 
+Texts values(const report::ComparedRow& row, std::size_t p)
+{
+    return texts(row, p, false, &report::Compared::text);
+}
 Texts changes(const report::ComparedRow& row, std::size_t p)
 {
-    Texts texts;
-    for (const Measure m : report::kMeasures)
-        texts.push_back(row.change(p, m).text);
-    return texts;
+    return texts(row, p, true, &report::Compared::text);
+}
+Texts spokenValues(const report::ComparedRow& row, std::size_t p)
+{
+    return texts(row, p, false, &report::Compared::spoken);
+}
+Texts spokenChanges(const report::ComparedRow& row, std::size_t p)
+{
+    return texts(row, p, true, &report::Compared::spoken);
 }
 
 std::vector<std::string> names(const report::Comparison& c)
@@ -165,6 +177,26 @@ TEST_F(Comparison, ThreeQuartersWorkedByHand)
     // 88 − 87, 60 − 56; 90 − 88, 59 − 60
     EXPECT_EQ(changes(all, 1), (Texts {"+1", "+4", "—", "—"}));
     EXPECT_EQ(changes(all, 2), (Texts {"+2", kMinus + "1", "—", "—"}));
+
+    // In words, each sign and each «—» with the reason where there is one.
+    const std::string counted = "не рассчитано: Сумма оценок и неуспевающих (21) больше числа "
+                                "учащихся (20)";
+    const std::string oneSide = "не рассчитано: нет показателя в одном из периодов";
+    const std::string goneInOne = "класса нет в одном из периодов";
+    const Texts goneInOneTexts(4, goneInOne);
+    EXPECT_EQ(spokenValues(a5, 1), (Texts {"92", "68", "3,84", "62"}));
+    EXPECT_EQ(spokenChanges(a5, 1), (Texts {"плюс 4", "плюс 8", "плюс 0,16", "плюс 4"}));
+    EXPECT_EQ(spokenChanges(a5, 2), (Texts {"минус 4", "минус 6", "минус 0,15", "минус 4"}));
+    EXPECT_EQ(spokenValues(a6, 1), (Texts {"80", "50", counted, counted}));
+    EXPECT_EQ(spokenChanges(a6, 1), (Texts {"без изменений", "без изменений", oneSide, oneSide}));
+    EXPECT_EQ(spokenValues(a7, 2), kMissing);
+    EXPECT_EQ(spokenChanges(a7, 2), goneInOneTexts);
+    EXPECT_EQ(spokenChanges(a8, 1), Texts(4, "класса нет в обоих периодах"));
+    EXPECT_EQ(spokenChanges(a8, 2), goneInOneTexts);
+    // «Общее» has no measures while one class has none.
+    const std::string notAll = "не рассчитано: не у всех классов есть показатели";
+    EXPECT_EQ(spokenValues(all, 1), (Texts {"88", "60", notAll, notAll}));
+    EXPECT_EQ(spokenChanges(all, 2), (Texts {"плюс 2", "минус 1", oneSide, oneSide}));
 
     // The numbers behind them, for the chart: rates in percent, the average
     // in hundredths.
@@ -293,9 +325,31 @@ TEST_F(Comparison, WhatAStoppedReportDidNotWriteIsADash)
     EXPECT_EQ(values(c.rows[0], 0), (Texts {"88", "60", "3,68", "58"}));
     EXPECT_EQ(values(c.rows[1], 0), (Texts {"—", "—", "—", "—"}));
     EXPECT_EQ(changes(c.rows[1], 1), kNoChange);
+    EXPECT_EQ(spokenValues(c.rows[1], 0), Texts(4, "не рассчитано"));
+    EXPECT_EQ(spokenChanges(c.rows[1], 1),
+              Texts(4, "не рассчитано: нет показателя в одном из периодов"));
 }
 
-TEST(ChangeText, SignedWithAMinusSignAndTheSeparator)
+// Rates of more failing pupils than pupils are negative: said with a word,
+// as is the change from them. 10 pupils, 12 failing: (10 − 12) / 10 = −20 %;
+// then 10 failing: 0 %, and the counts add up, so the measures are there.
+TEST_F(Comparison, ANegativeRateAndItsChangeAreSaidInWords)
+{
+    const report::Comparison c =
+        report::compare({period("1", {{"5а класс", {"10", "0", "0", "0", "12"}}}),
+                         period("2", {{"5а класс", {"10", "0", "0", "0", "10"}}})},
+                        kComma, kClassOrder);
+    EXPECT_EQ(values(c.rows[0], 0)[0], "-20");
+    EXPECT_EQ(spokenValues(c.rows[0], 0)[0], "минус 20");
+    EXPECT_EQ(changes(c.rows[0], 1)[0], "+20");
+    EXPECT_EQ(spokenChanges(c.rows[0], 1)[0], "плюс 20");
+    EXPECT_EQ(spokenValues(c.rows[0], 0)[2],
+              "не рассчитано: Сумма оценок и неуспевающих (12) больше числа учащихся (10)");
+    EXPECT_EQ(spokenValues(c.rows[0], 1)[2], "2,00");
+    EXPECT_EQ(spokenChanges(c.rows[0], 1)[2], "не рассчитано: нет показателя в одном из периодов");
+}
+
+TEST(ChangeText, SignedWithAMinusSignAndTheSeparatorAndInWords)
 {
     const report::NumberFormat point {"."};
     const struct {
@@ -303,19 +357,23 @@ TEST(ChangeText, SignedWithAMinusSignAndTheSeparator)
         Measure measure;
         const report::NumberFormat& format;
         std::string text;
+        std::string words;
     } cases[] = {
-        {4, Measure::Success, kComma, "+4"},
-        {-2, Measure::Quality, kComma, kMinus + "2"},
-        {0, Measure::Degree, kComma, "0"},
-        {0, Measure::Average, kComma, "0"},
-        {12, Measure::Average, kComma, "+0,12"},
-        {-150, Measure::Average, point, kMinus + "1.50"},
-        {-7, Measure::Average, kComma, kMinus + "0,07"},
+        {4, Measure::Success, kComma, "+4", "плюс 4"},
+        {-2, Measure::Quality, kComma, kMinus + "2", "минус 2"},
+        {0, Measure::Degree, kComma, "0", "без изменений"},
+        {0, Measure::Average, kComma, "0", "без изменений"},
+        {12, Measure::Average, kComma, "+0,12", "плюс 0,12"},
+        {-150, Measure::Average, point, kMinus + "1.50", "минус 1.50"},
+        {-7, Measure::Average, kComma, kMinus + "0,07", "минус 0,07"},
         // The widest two rates can differ by: 2^63 − 1 − (−2^63).
-        {18446744073709551615.0L, Measure::Success, kComma, "+18446744073709551615"},
+        {18446744073709551615.0L, Measure::Success, kComma, "+18446744073709551615",
+         "плюс 18446744073709551615"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(report::changeText(c.change, c.measure, c.format), c.text);
+        EXPECT_EQ(report::changeWords(c.change, c.measure, c.format), c.words);
+    }
 }
 
 }  // namespace

@@ -223,6 +223,33 @@ TEST_F(MeasuresTest, OverallPoolsTheClassesCounts)
     }
 }
 
+// What a screen reader says for a measure: a «—» is silent in RHVoice, so
+// it is said in words, with the check's reason.
+TEST_F(MeasuresTest, AMeasureNotComputedIsSaidWithItsReason)
+{
+    const struct {
+        MeasureRow row;
+        const char* average;
+    } cases[] = {
+        {report::classMeasures(kClassA, format), "3,68"},
+        {report::classMeasures(kClassOffByOne, format),
+         "не рассчитано: Сумма оценок и неуспевающих (26) больше числа учащихся (25)"},
+        {report::classMeasures(CountTexts {"25", "5", "10", "7", "-3"}, format),
+         "не рассчитано: Не все числа — целые неотрицательные"},
+        {report::classMeasures(CountTexts {"0", "0", "0", "0", "0"}, format),
+         "не рассчитано: Нет учащихся"},
+        {report::classMeasures(std::nullopt, format), "не рассчитано"},
+        {report::overallMeasures({kClassA, kClassOffByOne}, format),
+         "не рассчитано: не у всех классов есть показатели"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row.check);
+        EXPECT_EQ(report::spokenMeasure(c.row.average, c.row), c.average);
+        EXPECT_EQ(report::spokenMeasure(c.row.degree, c.row),
+                  c.row.values ? c.row.degree : std::string(c.average));
+    }
+}
+
 TEST_F(MeasuresTest, FourteenHugeClassesStayExact)
 {
     // 14 classes of 10^9: 250000000 each of 5, 4, 3 and failing.

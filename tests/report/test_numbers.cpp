@@ -254,6 +254,31 @@ TEST_F(NumbersTest, WritesGeneralNotationWithFifteenDigits)
     }
 }
 
+// What a screen reader gets: the sign in words, since RHVoice says nothing
+// for "−" and the ASCII signs sound only where a voice reads them.
+TEST(SpokenNumber, SaysTheSignInWords)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"-20", "минус 20"},
+        {"\u221220", "минус 20"},
+        {"+4", "плюс 4"},
+        {" +25", "плюс 25"},
+        {"-7,76627963145223E16", "минус 7,76627963145223E16"},
+        {"\u22120,15", "минус 0,15"},
+        // Nothing else changes.
+        {"93", "93"},
+        {"3,68", "3,68"},
+        {"1E-5", "1E-5"},
+        {"", ""},
+        {"-", "-"},
+        {"-abc", "-abc"},
+        {"abc-1", "abc-1"},
+        {" 25", " 25"},
+    };
+    for (const auto& [text, spoken] : cases)
+        EXPECT_EQ(report::spokenNumber(text), spoken) << text;
+}
+
 TEST_F(NumbersTest, NegativeZeroSumIsWrittenAsZero)
 {
     const Extended sum =

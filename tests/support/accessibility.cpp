@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QSet>
 #include <QWidget>
 
 namespace testing_support {
@@ -44,7 +45,77 @@ QString accessibleText(QWidget* widget, QAccessible::Text kind)
     return face ? face->text(kind) : QString();
 }
 
+void gatherTexts(QAccessibleInterface* face, QStringList& texts, QSet<QAccessibleInterface*>& seen)
+{
+    if (!face || !face->isValid() || seen.contains(face))
+        return;
+    seen.insert(face);
+    for (const QAccessible::Text kind :
+         {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+        if (const QString text = face->text(kind); !text.isEmpty() && !texts.contains(text))
+            texts << text;
+    if (QAccessibleTextInterface* held = face->textInterface())
+        if (const QString text = held->text(0, held->characterCount());
+            !text.isEmpty() && !texts.contains(text))
+            texts << text;
+    for (int i = 0; i < face->childCount(); ++i)
+        gatherTexts(face->child(i), texts, seen);
+}
+
+bool isWord(QChar c) { return c.isLetter(); }
+
+// A dash stands between two words: a letter, or a closing quote or bracket
+// after one, before it, and a letter or an opening quote after it.
+bool betweenWords(const QString& text, qsizetype at)
+{
+    qsizetype before = at - 1;
+    while (before >= 0 && text[before].isSpace())
+        --before;
+    qsizetype after = at + 1;
+    while (after < text.size() && text[after].isSpace())
+        ++after;
+    if (before < 0 || after >= text.size())
+        return false;
+    const QChar b = text[before];
+    const QChar a = text[after];
+    return (isWord(b) || b == u'»' || b == u')' || b == u'"') &&
+        (isWord(a) || a == u'«' || a == u'(' || a == u'"');
+}
+
+bool holdsLoneSign(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QChar(0x2212))
+            return true;
+        if ((c == QChar(0x2014) || c == QChar(0x2013)) && !betweenWords(text, i))
+            return true;
+        const bool beforeDigit = i + 1 < text.size() && text[i + 1].isDigit();
+        const bool inWord = i > 0 && text[i - 1].isLetterOrNumber();
+        if ((c == u'+' || c == u'-') && beforeDigit && !inWord)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+QStringList readerTexts(QWidget* window)
+{
+    QStringList texts;
+    QSet<QAccessibleInterface*> seen;
+    gatherTexts(QAccessible::queryAccessibleInterface(window), texts, seen);
+    return texts;
+}
+
+QStringList signsWithoutWords(const QStringList& texts)
+{
+    QStringList found;
+    for (const QString& text : texts)
+        if (holdsLoneSign(text))
+            found << text;
+    return found;
+}
 
 QList<QWidget*> accessibleControls(QWidget* window)
 {

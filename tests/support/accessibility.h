@@ -25,4 +25,16 @@ QString accessibleDescription(QWidget* widget);
 // them share; none when all is well.
 QStringList accessibilityProblems(QWidget* window);
 
+// Every text a screen reader can get from a window's accessible tree, each
+// once: the name, description and value of each object, and the text of
+// what holds text (a table's cell holds the whole table, to read on from).
+QStringList readerTexts(QWidget* window);
+
+// Those of `texts` that hold a sign with no word beside it, which a voice
+// may leave unsaid (RHVoice says nothing for "—" and "−"): a "−" (U+2212);
+// a dash that does not stand between two words ("Периоды — по порядку" is
+// fine, "изменение: —" is not); a "+" or "-" before a digit that is not
+// part of a word or a number ("5-А", "1E-5"). "%" is a word to a voice.
+QStringList signsWithoutWords(const QStringList& texts);
+
 }  // namespace testing_support

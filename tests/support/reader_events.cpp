@@ -19,7 +19,7 @@ void record(QAccessibleEvent* event)
     QAccessibleInterface* face = event->accessibleInterface();
     events().push_back({event->type(), face ? face->role() : QAccessible::NoRole,
                         face ? face->text(QAccessible::Name) : QString(), event->object(),
-                        event->child()});
+                        event->child(), face ? QAccessible::uniqueId(face) : 0});
 }
 
 // Qt hands events to an update handler only while accessibility is active,

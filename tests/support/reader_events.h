@@ -18,6 +18,7 @@ public:
         QString name;
         QObject* object;
         int child;
+        QAccessible::Id id;  // of the interface, which may be asked again later
     };
 
     ReaderEvents();

@@ -9,6 +9,8 @@
 #include "app/shell/navigation.h"
 #include "entries/file.h"
 #include "report_fixture.h"
+#include "support/accessibility.h"
+#include "support/announcements.h"
 #include "support/exportdialogs.h"
 #include "support/poppler.h"
 #include "support/printing.h"
@@ -19,12 +21,12 @@
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -105,12 +107,14 @@ protected:
         return file;
     }
 
-    // The latest entries opened and «Далее»: the results window active.
-    static void reportOn(const QString& file, int classes)
+    // The latest entries opened, confirmed, and «Далее»: the results window
+    // active.
+    void reportOn(const QString& file, int classes)
     {
         auto* entry = static_cast<TForm2*>(Form2);
         entry->useDialogs(std::make_unique<OpenAnswer>(file));
         entry->openEntries();
+        time.pass(app::kFloodBase + app::kSlotCount * app::kFloodPerSlot);
         Form2->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
         ASSERT_TRUE(build(classes).isEmpty());
@@ -159,14 +163,9 @@ protected:
         return names;
     }
 
-    static void waitForAnnounced(const ReaderEvents& events, qsizetype count)
-    {
-        const QDeadlineTimer deadline(app::kFloodBase + std::chrono::seconds(3));
-        while (events.announced().size() < count && !deadline.hasExpired())
-            QTest::qWait(20);
-    }
-
     QTemporaryDir dir;
+    // Time for the announcements' waits, moved by the tests alone.
+    AnnouncementTime time;
     ComparisonAnswers* answers = nullptr;
 };
 
@@ -194,7 +193,7 @@ TEST_F(ComparisonWindowTest, TheQuartersSideBySideWithEveryChange)
     EXPECT_EQ(answers->asked.size(), 1);
     // Nothing the teacher has on the other windows changed.
     EXPECT_EQ(changes(before, screen()), QString());
-    waitForAnnounced(events, 1);
+    time.pass(app::kFloodBase);
     EXPECT_EQ(events.announced(),
               QStringList {QStringLiteral("Сравнение открыто, классов: 4, периодов: 3")});
 
@@ -422,10 +421,16 @@ TEST_F(ComparisonWindowTest, EachCellSaysItsClassAndColumn)
         QString name, header;
     } expected[] = {
         {0, 3, "5а класс, Успеваемость (%), Сейчас: 88", "Успеваемость (%), Сейчас"},
-        {0, 14, "5а класс, Средний балл, изменение с «2 четверть» по «Сейчас»: " + kMinus + "0,15",
+        {0, 14, "5а класс, Средний балл, изменение с «2 четверть» по «Сейчас»: минус 0,15",
          "Средний балл, изменение с «2 четверть» по «Сейчас»"},
         {2, 8, "7а класс, Качество (%), Сейчас: нет в периоде", "Качество (%), Сейчас"},
-        {4, 19, "Общее, СОУ (%), изменение с «2 четверть» по «Сейчас»: —",
+        {1, 11,
+         "6а класс, Средний балл, 2 четверть: не рассчитано: Сумма оценок и неуспевающих "
+         "(21) больше числа учащихся (20)",
+         "Средний балл, 2 четверть"},
+        {4, 19,
+         "Общее, СОУ (%), изменение с «2 четверть» по «Сейчас»: не рассчитано: нет показателя в "
+         "одном из периодов",
          "СОУ (%), изменение с «2 четверть» по «Сейчас»"},
     };
     for (const auto& e : expected) {
@@ -454,6 +459,92 @@ TEST_F(ComparisonWindowTest, EachCellSaysItsClassAndColumn)
     settle();
     EXPECT_EQ(back.focusedCells(),
               QStringList {QStringLiteral("6а класс, Успеваемость (%), 2 четверть: 80")});
+}
+
+// Every sign a screen reader gets comes with its words: RHVoice, the Russian
+// voice, says nothing for "—" and "−", so a change that cannot be worked out
+// would end in silence. The screen, the copy and the print keep their signs.
+TEST_F(ComparisonWindowTest, NoSignReachesAScreenReaderWithoutItsWords)
+{
+    // 5а: 12 failing of 10 pupils, a rate of (10 − 12) / 10 = −20 % and no
+    // measures; 7а in the first quarter alone, 8а new; a third file stops and
+    // is left out.
+    const QList<entries::ClassEntry> first = {kept(0, {"10", "0", "0", "0", "12"}),
+                                              kept(2, {"20", "2", "8", "6", "4"}),
+                                              kept(4, {"24", "6", "8", "8", "2"})};
+    const QList<entries::ClassEntry> second = {kept(0, {"10", "1", "0", "0", "9"}),
+                                               kept(2, {"20", "3", "8", "7", "2"})};
+    QList<entries::ClassEntry> broken = second;
+    broken[1].fields[entries::Graded4] = QStringLiteral("abc");
+    answers->earlier = {save(QStringLiteral("1 четверть"), first),
+                        save(QStringLiteral("2 четверть"), second),
+                        save(QStringLiteral("сломан"), broken)};
+    reportOn(save(QStringLiteral("3 четверть"),
+                  {kept(0, {"10", "0", "0", "0", "12"}), kept(2, {"20", "2", "8", "6", "4"}),
+                   kept(6, {"22", "4", "9", "7", "2"})}),
+             3);
+    ReaderEvents events;
+
+    // On screen the rate is as the report writes it; a reader hears it in words.
+    EXPECT_EQ(block(1).success, QStringLiteral("-20"));
+    EXPECT_EQ(signsWithoutWords(readerTexts(Form3)), QStringList {});
+    EXPECT_TRUE(
+        readerTexts(Form3).contains(QStringLiteral("5а класс, Успеваемость (%): минус 20")));
+    // The data-entry window, its mark on the counts that do not add up too.
+    EXPECT_TRUE(readerTexts(Form2).contains(
+        QStringLiteral("Сумма оценок и неуспевающих (12) больше числа учащихся (10)")));
+    EXPECT_EQ(signsWithoutWords(readerTexts(Form2)), QStringList {});
+
+    QStringList boxes = compare();
+    EXPECT_EQ(boxes.size(), 1);  // the file that stops
+    ASSERT_TRUE(comparison().isVisible());
+    QStringList shown;
+    for (int r = 0; r < table()->model()->rowCount(); ++r)
+        shown << row(r);
+    // The table shows every kind of sign: a checker that found none there
+    // would find none anywhere.
+    for (const QString& sign : {QStringLiteral("—"), kMinus + QStringLiteral("30"),
+                                QStringLiteral("+30"), QStringLiteral("-20")})
+        EXPECT_TRUE(shown.contains(sign)) << sign.toStdString();
+    EXPECT_EQ(signsWithoutWords(shown).size(), shown.filter(QRegularExpression("[—−+-]")).size());
+    const QStringList heard = readerTexts(&comparison());
+    EXPECT_EQ(signsWithoutWords(heard), QStringList {});
+    for (const QString& words :
+         {QStringLiteral("5а класс, Успеваемость (%), 1 четверть: минус 20"),
+          QStringLiteral("5а класс, Успеваемость (%), изменение с «1 четверть» по «2 четверть»: "
+                         "плюс 30"),
+          QStringLiteral("5а класс, Средний балл, 1 четверть: не рассчитано: Сумма оценок и "
+                         "неуспевающих (12) больше числа учащихся (10)"),
+          QStringLiteral("5а класс, СОУ (%), изменение с «1 четверть» по «2 четверть»: не "
+                         "рассчитано: нет показателя в одном из периодов"),
+          QStringLiteral("7а класс, Качество (%), изменение с «1 четверть» по «2 четверть»: "
+                         "класса нет в одном из периодов"),
+          QStringLiteral("8а класс, Качество (%), изменение с «1 четверть» по «2 четверть»: "
+                         "класса нет в обоих периодах"),
+          QStringLiteral("6а класс, Качество (%), изменение с «2 четверть» по «Сейчас»: "
+                         "минус 5")})
+        EXPECT_TRUE(heard.contains(words)) << words.toStdString();
+
+    // A report that stops: its table says where and why, its cells what they hold.
+    comparison().hide();
+    backToEntry();
+    retype(field(2, report::Field::Pupils), QStringLiteral("abc"));
+    boxes += build(3);
+    EXPECT_EQ(boxes.size(), 2);
+    activate(Form3);
+    ASSERT_TRUE(QAccessible::queryAccessibleInterface(Form3->scrollArea())
+                    ->text(QAccessible::Name)
+                    .contains(QStringLiteral("Отчет остановлен ошибкой в классе 2")));
+    EXPECT_EQ(signsWithoutWords(readerTexts(Form3)), QStringList {});
+    EXPECT_EQ(signsWithoutWords(readerTexts(Form2)), QStringList {});
+
+    // Nor what a reader speaks as it comes: the announcements, the cells that
+    // took its focus, the error boxes.
+    time.pass(app::kFloodBase);
+    EXPECT_EQ(events.announced(),
+              QStringList {QStringLiteral("Сравнение открыто, классов: 4, периодов: 3")});
+    EXPECT_FALSE(events.focusedCells().isEmpty());
+    EXPECT_EQ(signsWithoutWords(events.focusedCells() + boxes), QStringList {});
 }
 
 }  // namespace

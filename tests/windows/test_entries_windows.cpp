@@ -12,6 +12,7 @@
 #include "entries/file.h"
 #include "entries/table.h"
 #include "report_fixture.h"
+#include "support/announcements.h"
 #include "support/printing.h"
 #include "support/reader_events.h"
 #include "support/screen.h"
@@ -20,9 +21,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -133,16 +132,6 @@ protected:
         EXPECT_EQ(edit(Form1, 2)->text(), teacher);
         EXPECT_EQ(testing_support::label(Form3, design::kSubject)->caption(), subject);
         EXPECT_EQ(testing_support::label(Form3, design::kTeacher)->caption(), teacher);
-    }
-
-    // Waits, a few seconds at most, until the reader has been told `count`
-    // things: what follows a flood of events is told a moment later.
-    static void waitForAnnounced(const ReaderEvents& events, qsizetype count)
-    {
-        const QDeadlineTimer deadline(app::kFloodBase + app::kSlotCount * app::kFloodPerSlot +
-                                      std::chrono::seconds(3));
-        while (events.announced().size() < count && !deadline.hasExpired())
-            QTest::qWait(20);
     }
 
     // Class k in slot i, its texts pasted as they are (no key types a line
@@ -775,6 +764,8 @@ TEST_F(EntriesWindowsTest, WhatFillsOrWritesOutOfTheReadersSightIsConfirmedAndNo
     enter(kThreeClasses);
     field(1, Count::Pupils)->setFocus();
     ReaderEvents events;
+    // Time for the confirmations' waits stands still until the test moves it.
+    AnnouncementTime time;
 
     answers->save = path(QStringLiteral("физика.csv"));
     EXPECT_EQ(boxesAfter(Qt::Key_S), QStringList {});
@@ -801,13 +792,21 @@ TEST_F(EntriesWindowsTest, WhatFillsOrWritesOutOfTheReadersSightIsConfirmedAndNo
     answers->open = path(QStringLiteral("нет.csv"));
     EXPECT_EQ(boxesAfter(Qt::Key_O).size(), 1);
 
-    waitForAnnounced(events, 4);
-    QTest::qWait(100);  // and nothing more
+    // The save at once; the table of two classes over three slots waits
+    // longer than the block of two rows pasted after it, which waits for it.
+    const auto tableWait = app::kFloodBase + 3 * app::kFloodPerSlot;
+    const auto cellsWait = app::kFloodBase + 2 * app::kFloodPerSlot;
+    EXPECT_EQ(events.announced(), QStringList {QStringLiteral("Данные сохранены: физика.csv")});
+    time.pass(cellsWait);
+    EXPECT_EQ(events.announced().size(), 1);
+    time.pass(tableWait - cellsWait);
     EXPECT_EQ(events.announced(),
               (QStringList {QStringLiteral("Данные сохранены: физика.csv"),
                             QStringLiteral("Таблица вставлена, классов: 2"),
                             QStringLiteral("Ячейки вставлены, строк: 2, столбцов: 3"),
                             QStringLiteral("Данные открыты: физика.csv")}));
+    // And nothing more.
+    EXPECT_EQ(app::waitingAnnouncements(), 0);
     EXPECT_EQ(QApplication::focusWidget(), field(1, Count::Pupils));
 }
 
@@ -819,15 +818,15 @@ TEST_F(EntriesWindowsTest, AFilledTableIsConfirmedOnlyOnceTheFloodOfItsFieldsIsO
     clipboard(table);
     trackBar()->setFocus();
     ReaderEvents events;
-    QElapsedTimer clock;
-    clock.start();
+    AnnouncementTime time;
     EXPECT_EQ(boxesAfter(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier), QStringList {});
     // Hundreds of events at once: a reader drops what shows amid them.
     EXPECT_GT(events.seen().size(), 100U);
     EXPECT_EQ(events.announced(), QStringList {});
-    waitForAnnounced(events, 1);
-    EXPECT_EQ(events.announced(), QStringList {"Таблица вставлена, классов: 14"});
-    // The wait grows with the slots filled (a coarse timer may be 5 % early).
+    // The wait grows with the slots filled.
     const auto wait = app::kFloodBase + 14 * app::kFloodPerSlot;
-    EXPECT_GE(clock.elapsed(), (wait - wait / 20).count());
+    time.pass(wait - std::chrono::milliseconds(1));
+    EXPECT_EQ(events.announced(), QStringList {});
+    time.pass(std::chrono::milliseconds(1));
+    EXPECT_EQ(events.announced(), QStringList {"Таблица вставлена, классов: 14"});
 }
