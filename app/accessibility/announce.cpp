@@ -1,6 +1,6 @@
 #include "announce.h"
 
-#include "guard.h"
+#include "app/shell/guard.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

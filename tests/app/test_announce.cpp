@@ -2,7 +2,7 @@
 // order they were asked for, each after its own wait and after every word
 // before it, whichever window says them; each kept by a notification of its
 // own. Time is the test's own, so nothing here hangs on the machine's speed.
-#include "app/announce.h"
+#include "app/accessibility/announce.h"
 #include "support/announcements.h"
 #include "support/reader_events.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/announce.h"
+#include "app/accessibility/announce.h"
 
 #include <chrono>
 

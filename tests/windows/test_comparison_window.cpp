@@ -475,7 +475,7 @@ TEST_F(ComparisonWindowTest, NoSignReachesAScreenReaderWithoutItsWords)
     const QList<entries::ClassEntry> second = {kept(0, {"10", "1", "0", "0", "9"}),
                                                kept(2, {"20", "3", "8", "7", "2"})};
     QList<entries::ClassEntry> broken = second;
-    broken[1].fields[entries::Graded4] = QStringLiteral("abc");
+    broken[1].counts[report::Count::Graded4] = QStringLiteral("abc");
     answers->earlier = {save(QStringLiteral("1 четверть"), first),
                         save(QStringLiteral("2 четверть"), second),
                         save(QStringLiteral("сломан"), broken)};
@@ -528,7 +528,7 @@ TEST_F(ComparisonWindowTest, NoSignReachesAScreenReaderWithoutItsWords)
     // A report that stops: its table says where and why, its cells what they hold.
     comparison().hide();
     backToEntry();
-    retype(field(2, report::Field::Pupils), QStringLiteral("abc"));
+    retype(field(2, report::Count::Pupils), QStringLiteral("abc"));
     boxes += build(3);
     EXPECT_EQ(boxes.size(), 2);
     activate(Form3);
