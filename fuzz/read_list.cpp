@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!bytes.contains('\f')) {
             reading = readText(bytes, fileName);
         } else {
-            QList<Sheet> sheets;
+            QList<entries::Sheet> sheets;
             for (const QByteArray& part : bytes.toByteArray().split('\f')) {
                 std::string_view sheet(part.data(), std::size_t(part.size()));
                 const QString name = QString::fromStdString(fuzz::takeLine(sheet));
