@@ -4,7 +4,7 @@
 // ones apart, merged cells in their first place; the lines above a table;
 // scripts, styles and comments no text; the encoding a page names.
 #include "app/session/htmltables.h"
-#include "entries/entries.h"
+#include "entries/support.h"
 
 #include <QStringEncoder>
 #include <QTextDocument>
@@ -39,12 +39,7 @@ QString repeated(const QString& text, int times) { return text.repeated(times); 
 
 QString messageOf(const QString& html)
 {
-    try {
-        app::plainPage(html);
-    } catch (const entries::Error& e) {
-        return QString::fromStdString(e.message());
-    }
-    return QStringLiteral("no error");
+    return entries_test::messageOf([&html] { app::plainPage(html); });
 }
 
 TEST(HtmlTables, TheCellsCountedAreTheCellsQtLaysOut)
