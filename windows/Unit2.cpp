@@ -409,9 +409,9 @@ void TForm2::openEntries()
     if (path.isEmpty())
         return;
     // Read and checked whole before anything on screen changes.
-    const entries::Entries entries =
-        entries::openEntries(path, entries::classNames(),
-                             QString::fromStdString(windows().session().numberFormat().decimalSeparator()));
+    const entries::Entries entries = entries::openEntries(
+        path, entries::classNames(),
+        QString::fromStdString(windows().session().numberFormat().decimalSeparator()));
     entriesFolder_ = QFileInfo(path).absolutePath();
     // As if typed on the welcome window and taken on by its "Далее", which
     // copies them into the results window's header. What the file lacks stays
