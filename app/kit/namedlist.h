@@ -17,6 +17,11 @@ namespace app {
 // A reader takes an empty field's name for its value, which would announce
 // an empty list as if its name were the item chosen ("Класс 1 … Класс 1");
 // while empty, the field is named by the words given for that instead.
+//
+// A list to choose from has no field, and Orca 43 speaks its name alone,
+// not the item it shows: its name is the name given and the item, "Столбец
+// оценок: 2 четверть", and a caption beside it is no label of it to a
+// reader, which would say the caption in place of that name.
 class NamedList : public QComboBox {
     Q_OBJECT
 public:

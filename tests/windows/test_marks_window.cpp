@@ -274,10 +274,9 @@ TEST_F(MarksWindowTest, EveryControlIsNamedForAScreenReaderAndTabGoesRoundThem)
 {
     open({fixture("list-gradebook.xlsx")});
     EXPECT_EQ(accessibilityProblems(&form()), QStringList());
-    // The list, the lists and the table are named by what they are, not by
-    // what they show.
-    EXPECT_EQ(accessibleName(classBox()), "Класс");
-    EXPECT_EQ(accessibleName(columnBox()), "Столбец оценок");
+    // The lists are named by what they are and what they show.
+    EXPECT_EQ(accessibleName(classBox()), "Класс: 5а класс");
+    EXPECT_EQ(accessibleName(columnBox()), "Столбец оценок: 2 четверть");
     EXPECT_EQ(accessibleName(table()), "Ученики класса");
     EXPECT_EQ(accessibleName(classes()), "Найденные классы");
     EXPECT_EQ(classes()->currentIndex().data(Qt::AccessibleTextRole).toString().toStdString(),
