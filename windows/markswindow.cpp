@@ -10,6 +10,7 @@
 #include "app/shell/navigation.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -175,17 +176,15 @@ MarksForm::MarksForm(const app::Session& session)
                 u':';
     }
     captions << QStringLiteral("Без оценки:") << QStringLiteral("Не учитываются:");
+    // A count's caption and number in one label, so that a reader reading
+    // the window says them together.
     constexpr int kFirstColumn = 4;
     for (std::size_t i = 0; i < counts_.size(); ++i) {
         counts_[i] = textLabel(QStringLiteral("MarksCount%1").arg(i));
         const int row = int(i) < kFirstColumn ? int(i) : int(i) - kFirstColumn;
-        const int column = int(i) < kFirstColumn ? 0 : 2;
-        auto* caption = new QLabel(captions[qsizetype(i)]);
-        countsGrid->addWidget(caption, row, column);
-        countsGrid->addWidget(counts_[i], row, column + 1);
+        countsGrid->addWidget(counts_[i], row, int(i) < kFirstColumn ? 0 : 1);
     }
-    countsGrid->setColumnStretch(1, 1);
-    countsGrid->setColumnStretch(3, 1);
+    countCaptions_ = captions;
     right->addLayout(countsGrid);
     stop_ = textLabel(QStringLiteral("MarksStop"));
     stop_->setStyleSheet(QStringLiteral("color: #9c0006"));
@@ -206,6 +205,7 @@ MarksForm::MarksForm(const app::Session& session)
     table_->horizontalHeader()->setSectionResizeMode(app::PupilsModel::Name, QHeaderView::Stretch);
     table_->setAccessibleName(QStringLiteral("Ученики класса"));
     table_->installEventFilter(this);
+    classes_->installEventFilter(this);
     auto* pupilsCaption = new QLabel(QStringLiteral("Ученики:"));
     pupilsCaption->setBuddy(table_);
     right->addWidget(pupilsCaption);
@@ -238,7 +238,10 @@ MarksForm::MarksForm(const app::Session& session)
     setTabOrder(transferButton_, cancelButton_);
 
     app::connectGuarded(classes_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                        [this] { showClass(); });
+                        [this] {
+                            if (!retelling_)
+                                showClass();
+                        });
     connect(classBox_, &QComboBox::currentIndexChanged, this, [this](int chosen) {
         if (updating_ || current() < 0)
             return;
@@ -336,8 +339,9 @@ void MarksForm::showCounting(QList<app::FoundClass> found, const QStringList& pr
                        "какому столбцу считать оценки; когда все классы можно посчитать, "
                        "перенесите их в отчёт.")
             .arg(count_.size()));
+    // Labels are emptied rather than hidden: a reader takes a label that
+    // shows or hides for a change of the whole window, and reads it again.
     problems_->setText(problems.join(u'\n'));
-    problems_->setHidden(problems.isEmpty());
     if (any)
         classes_->setCurrentIndex(count_.index(0));
     showClass();
@@ -394,8 +398,6 @@ void MarksForm::showClass()
          {QStringLiteral("осв (не среди учащихся)"), QStringLiteral("как в списке ▾▾")})
         counted = std::max(counted, table_->fontMetrics().horizontalAdvance(text) + 16);
     table_->setColumnWidth(app::PupilsModel::Counted, counted);
-    if (pupils_.rowCount() > 0)
-        table_->setCurrentIndex(pupils_.index(0, app::PupilsModel::Counted));
     updating_ = false;
     showCounts();
 }
@@ -407,15 +409,16 @@ void MarksForm::showCounts()
         for (QLabel* label : counts_)
             label->clear();
         stop_->clear();
-        stop_->hide();
         return;
     }
     const entries::marks::Tally tally = count_.tally(at);
-    std::size_t i = 0;
+    QList<int> values;
     for (const report::Count count : report::kCounts)
-        counts_[i++]->setText(QString::number(app::countOf(tally.counts, count)));
-    counts_[i++]->setText(QString::number(tally.counts.withoutMark));
-    counts_[i]->setText(QString::number(tally.counts.leftOut));
+        values << app::countOf(tally.counts, count);
+    values << tally.counts.withoutMark << tally.counts.leftOut;
+    for (std::size_t i = 0; i < counts_.size(); ++i)
+        counts_[i]->setText(countCaptions_[qsizetype(i)] + u' ' +
+                            QString::number(values[qsizetype(i)]));
     const entries::marks::ClassList& list = count_.at(at).list;
     QStringList said;
     for (const QString& text :
@@ -423,7 +426,6 @@ void MarksForm::showCounts()
         if (!text.isEmpty())
             said << text;
     stop_->setText(said.join(u'\n'));
-    stop_->setHidden(said.isEmpty());
 }
 
 void MarksForm::updateTransfer()
@@ -431,7 +433,6 @@ void MarksForm::updateTransfer()
     const QString stop = count_.transferStop();
     transferButton_->setEnabled(stop.isEmpty());
     transferStop_->setText(stop);
-    transferStop_->setHidden(stop.isEmpty());
 }
 
 void MarksForm::sayCounts(const QString& lead)
@@ -466,8 +467,45 @@ bool MarksForm::pupilsKey(int key)
     return true;
 }
 
+void MarksForm::retellCurrent(QAbstractItemView* view)
+{
+    const QModelIndex current = view->currentIndex();
+    if (!current.isValid() || !view->hasFocus())
+        return;
+    // A view tells a reader of its current item when that changes.
+    retelling_ = true;
+    QItemSelectionModel* selection = view->selectionModel();
+    selection->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+    selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    retelling_ = false;
+}
+
+void MarksForm::leaveOutCurrent()
+{
+    const QModelIndex index = table_->currentIndex();
+    const bool out = index.data(Qt::CheckStateRole) != Qt::Checked;
+    app::runGuarded([&] {
+        pupils_.setData(index, out ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+        const int row = count_.at(current()).list.pupils.at(index.row()).row;
+        sayCounts(out ? QStringLiteral("Строка %1: не учитывается").arg(row)
+                      : QStringLiteral("Строка %1: учитывается").arg(row));
+    });
+}
+
 bool MarksForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // Orca 43 takes the focus a view gets after its current item's own, and
+    // says only the view: the item is told again.
+    if ((watched == table_ || watched == classes_) && event->type() == QEvent::FocusIn) {
+        auto* view = static_cast<QAbstractItemView*>(watched);
+        // The table's cell is made current only as the table takes the
+        // focus: Qt tells a reader that a table's current cell has the focus
+        // wherever the focus is, and the teacher is choosing a class.
+        if (view == table_ && !table_->currentIndex().isValid() && pupils_.rowCount() > 0)
+            table_->setCurrentIndex(pupils_.index(0, app::PupilsModel::Counted));
+        QMetaObject::invokeMethod(
+            this, [this, view] { retellCurrent(view); }, Qt::QueuedConnection);
+    }
     // Keys the table itself has, not those its mark's editor passes on.
     if (watched == table_ && event->type() == QEvent::KeyPress &&
         QApplication::focusWidget() == table_) {
@@ -476,6 +514,11 @@ bool MarksForm::eventFilter(QObject* watched, QEvent* event)
         if (modifiers == Qt::NoModifier) {
             if (pupilsKey(key->key()))
                 return true;
+            if (key->key() == Qt::Key_Space &&
+                table_->currentIndex().column() == app::PupilsModel::LeftOut) {
+                leaveOutCurrent();
+                return true;
+            }
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                 const QModelIndex index = table_->currentIndex();
                 if (index.isValid())

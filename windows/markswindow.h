@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+class QAbstractItemView;
 class QLabel;
 class QListView;
 class QPushButton;
@@ -71,6 +72,10 @@ private:
     void sayCounts(const QString& lead);
     // A key on the pupils' table: a mark given or taken back.
     bool pupilsKey(int key);
+    // Space on the last column: the pupil left out, or taken back in.
+    void leaveOutCurrent();
+    // The view's current item told to a screen reader again.
+    void retellCurrent(QAbstractItemView* view);
 
     const app::Session& session_;
     app::MarksCount count_;
@@ -78,7 +83,8 @@ private:
     Transfer transfer_;
     std::unique_ptr<app::MarksDialogs> dialogs_;
     QString listsFolder_;
-    bool updating_ = false;  // the controls are being filled, not chosen by the teacher
+    bool updating_ = false;   // the controls are being filled, not chosen by the teacher
+    bool retelling_ = false;  // the current class told again, not chosen
 
     QLabel* intro_ = nullptr;
     QLabel* problems_ = nullptr;
@@ -88,6 +94,7 @@ private:
     QLabel* source_ = nullptr;
     // Each count's value, then those without a mark, then those left out.
     std::array<QLabel*, report::kCountsPerClass + 2> counts_ {};
+    QStringList countCaptions_;
     QLabel* stop_ = nullptr;
     QTableView* table_ = nullptr;
     QLabel* transferStop_ = nullptr;

@@ -75,7 +75,9 @@ protected:
     {
         QStringList shown;
         for (int i = 0; i < int(report::kCountsPerClass) + 2; ++i)
-            shown << find<QLabel>(&form(), QStringLiteral("MarksCount%1").arg(i))->text();
+            shown << find<QLabel>(&form(), QStringLiteral("MarksCount%1").arg(i))
+                         ->text()
+                         .section(u' ', -1);
         return shown;
     }
 
@@ -172,9 +174,18 @@ TEST_F(MarksWindowTest, AGradebookGoesIntoTheReportByKeyboardAlone)
 
     // Tab goes on through the pupils' table to the button, which hands the
     // classes on and closes the window.
+    // No pupil's cell took a reader's focus while the classes and their
+    // columns were chosen; the table's first mark does as it is reached,
+    // and last, after the table itself.
+    EXPECT_EQ(events.focusedCells(), QStringList());
     key(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), table());
     EXPECT_EQ(table()->model()->rowCount(), 7);
+    EXPECT_EQ(table()->currentIndex().column(), PupilsModel::Counted);
+    const auto focused = events.of(QAccessible::Focus);
+    ASSERT_FALSE(focused.empty());
+    EXPECT_EQ(focused.back().role, QAccessible::Cell);
+    EXPECT_EQ(focused.back().name.toStdString(), "Строка 2, Шубин Шамиль, Считается: 5");
     key(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), transferButton());
     ASSERT_TRUE(handed.empty());
@@ -192,6 +203,7 @@ TEST_F(MarksWindowTest, AGradebookGoesIntoTheReportByKeyboardAlone)
 
 TEST_F(MarksWindowTest, ARowThatStopsTheClassIsGivenAMarkAndAPupilLeftOut)
 {
+    ReaderEvents events;
     open({fixture("list-journal.xls")});
     EXPECT_EQ(columnBox()->currentText(), "3 четверть");
     key(Qt::Key_Tab);
@@ -230,6 +242,11 @@ TEST_F(MarksWindowTest, ARowThatStopsTheClassIsGivenAMarkAndAPupilLeftOut)
     // editor leaves the mark and the window as they are.
     key(Qt::Key_3);
     EXPECT_EQ(table()->currentIndex().data().toString(), "3 (поставлена)");
+    time.pass(app::kFloodBase);
+    EXPECT_TRUE(events.announced().constLast().startsWith(
+        "Строка 16: поставлена 3. Количество человек в классе: 9, учащихся на 5: 3, учащихся на "
+        "4: 2, учащихся на 3: 3,"))
+        << events.announced().constLast().toStdString();
     key(Qt::Key_Delete);
     EXPECT_EQ(table()->currentIndex().data().toString(), "не считается");
     key(Qt::Key_F2);
@@ -244,6 +261,15 @@ TEST_F(MarksWindowTest, ARowThatStopsTheClassIsGivenAMarkAndAPupilLeftOut)
     key(Qt::Key_Space);
     EXPECT_EQ(table()->currentIndex().data(Qt::CheckStateRole), Qt::Checked);
     EXPECT_EQ(counts(), QStringList({"8", "3", "2", "2", "1", "1", "1", "0", "1"}));
+    time.pass(app::kFloodBase);
+    EXPECT_TRUE(events.announced().constLast().startsWith(
+        "Строка 16: не учитывается. Количество человек в классе: 8,"))
+        << events.announced().constLast().toStdString();
+    // The same key takes the pupil back in, and Space once more leaves out.
+    key(Qt::Key_Space);
+    EXPECT_EQ(table()->currentIndex().data(Qt::CheckStateRole), Qt::Unchecked);
+    EXPECT_FALSE(transferButton()->isEnabled());
+    key(Qt::Key_Space);
     ASSERT_TRUE(transferButton()->isEnabled());
     QTest::mouseClick(transferButton(), Qt::LeftButton);
     ASSERT_EQ(handed.size(), 1);
