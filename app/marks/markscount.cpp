@@ -176,6 +176,14 @@ QString MarksCount::transferStop() const
             return which +
                 QStringLiteral("не выбрано, какой это класс. Выберите его в списке "
                                "«Класс».");
+        // A report holds each class once: two lists of one class would
+        // count its pupils twice.
+        for (qsizetype j = 0; j < i; ++j)
+            if (classes_[j].classIndex == found.classIndex)
+                return title(i) +
+                    QStringLiteral(" найден в двух списках (%1 и %2), а в отчете класс один раз. "
+                                   "Выберите для одного из них другой класс в списке «Класс».")
+                        .arg(place(j), place(i));
         const Tally counted = tally(i);
         if (!counted.complete())
             return title(i) + QStringLiteral(" (%1): ").arg(place(i)) +

@@ -169,6 +169,9 @@ TEST(MarksCount, WhatStopsTheTransferIsSaidCauseByCause)
         {"a class not chosen", journal(), [](MarksCount& c) { c.chooseClass(0, -1); },
          "Класс 1 из списка (журнал.csv): не выбрано, какой это класс. Выберите его в списке "
          "«Класс»."},
+        {"one class in two lists", classes(2), [](MarksCount& c) { c.chooseClass(1, 0); },
+         "5а класс найден в двух списках (список.csv и список.csv), а в отчете класс один раз. "
+         "Выберите для одного из них другой класс в списке «Класс»."},
         {"a row that stops the column", journal(), [](MarksCount&) {},
          "7б класс (журнал.csv): Класс не переносится в отчет: в столбце «2 четверть» не учтена "
          "строка 6 — поставьте этому ученику оценку или не учитывайте его."},
