@@ -221,16 +221,17 @@ int main(int argc, char** argv)
     report::setArithmeticMode();
     QApplication application(argc, argv);
     app::configureApplication(application);
-    if (soffice().isEmpty()) {
+    const QStringList files = QCoreApplication::arguments().mid(2);
+    if (soffice().isEmpty() && !(show && !files.isEmpty())) {
         std::fprintf(stderr, "soffice is needed: apt-get install libreoffice-calc-nogui\n");
         return 1;
     }
-    makeGradebook();
+    if (!show || files.isEmpty())
+        makeGradebook();
     session = std::make_unique<app::Session>(report::NumberFormat(","));
     form = std::make_unique<MarksForm>(*session);
     if (show) {
         QObject::connect(form.get(), &QDialog::finished, &application, &QApplication::quit);
-        const QStringList files = QCoreApplication::arguments().mid(2);
         form->countFiles(files.isEmpty() ? QStringList {gradebook} : files);
         const int result = QApplication::exec();
         form.reset();
