@@ -31,30 +31,45 @@ QString lowerFirst(QString text)
 // says why it cannot (nor is a pipe opened, which would block).
 qint64 sizeLimit(const QString& path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return kMaxFileBytes;
-    return workbook::looksLikeWorkbook(file.read(8)) ? workbook::kMaxFileBytes : kMaxFileBytes;
+    return workbook::looksLikeWorkbook(firstBytes(path, 8)) ? workbook::kMaxFileBytes
+                                                            : kMaxFileBytes;
 }
 
 }  // namespace
 
-Entries openEntries(const QString& path, const QStringList& names, const QString& decimalSeparator)
+QString openFailure(const QString& path)
 {
-    const QString lead =
-        QStringLiteral("Не удалось открыть файл «%1»").arg(files::nativePath(path));
+    return QStringLiteral("Не удалось открыть файл «%1»").arg(files::nativePath(path));
+}
+
+QByteArray firstBytes(const QString& path, qsizetype count)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(count);
+}
+
+QByteArray readToOpen(const QString& path, qint64 limit)
+{
     QByteArray bytes;
     try {
-        bytes = files::readWhole(path, sizeLimit(path));
+        bytes = files::readWhole(path, limit);
     } catch (const files::ReadError& e) {
-        fail(lead + QStringLiteral(": ") + e.cause() + u'.');
+        fail(openFailure(path) + QStringLiteral(": ") + e.cause() + u'.');
     }
     if (bytes.isEmpty())
-        fail(lead + QStringLiteral(": файл пуст."));
+        fail(openFailure(path) + QStringLiteral(": файл пуст."));
+    return bytes;
+}
+
+Entries openEntries(const QString& path, const QStringList& names, const QString& decimalSeparator)
+{
+    const QByteArray bytes = readToOpen(path, sizeLimit(path));
     try {
         return readTable(bytes, names, decimalSeparator);
     } catch (const Error& e) {
-        fail(lead + QStringLiteral(".\n") + QString::fromStdString(e.message()));
+        fail(openFailure(path) + QStringLiteral(".\n") + QString::fromStdString(e.message()));
     }
 }
 
