@@ -82,34 +82,24 @@ private:
     void bindHandlers();
     void buildEntriesMenu();
 
-    const ClassSlot& slotAt(int slot) const { return slots_.at(slot - 1); }
+    ClassSlot& slotAt(int slot) { return slots_.at(slot - 1); }
+    // What the teacher typed and chose, which the slots show and edit.
+    app::EntriesModel& entries() const;
 
     // The track bar's position, beside it.
     void showCount();
-    // The count "Добавить": the slots and the pair of the class count chosen.
+    // The count "Добавить": the class count chosen applied to the entries.
     void applyClassCount();
+    // The slots and the pair of the class count applied.
+    void showClassCount(int classes);
+    // Classes brought in: the track bar and the count display at their
+    // number, each slot's fields revealed as if its class had been chosen
+    // and added, or shown where texts came without a class.
+    void showEnteredClasses(int classes);
 
     // The report for the first `classes` slots, fixed by the button pressed,
     // in the steps that the paragraph at the top lists.
     void showReport(int classes);
-    // What a report is made from: the header's texts, and for each of the
-    // first `classes` slots the class its list names and the five texts.
-    report::Entries reportEntries(int classes) const;
-    // The same as entries: the welcome window's texts and the first `classes`
-    // slots.
-    entries::Entries slotEntries(int classes) const;
-
-    // The class count the count "Добавить" last applied: the one whose pair
-    // shows; 0 before the first.
-    int shownClasses() const;
-    // The entries as the screen holds them: the welcome window's texts and
-    // the shown slots.
-    entries::Entries screenEntries() const;
-    // The classes brought in: the track bar and the count display at their
-    // number, the count applied, each slot's class chosen and revealed and
-    // its texts set; the slots after them emptied. Returns how many slots,
-    // from the first, it changed: the classes or those shown before, if more.
-    int enterClasses(const QList<entries::ClassEntry>& classes);
     // Ctrl+V into a field: a block of cells fills the fields it covers, to
     // the right and down the shown slots; false for text that is no block.
     bool pasteCells(int slot, report::Count field, const QString& text);

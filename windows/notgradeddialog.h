@@ -1,0 +1,29 @@
+#pragma once
+
+#include "report/counttable.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+
+class QLineEdit;
+
+// The pupils not graded and exempt of one class, the counts no field of a
+// class slot shows, asked for in a small dialog of the program's own: a
+// field for each such count under its heading, named so for a screen
+// reader, by keyboard alone. Enter takes the texts as typed, Escape leaves
+// them as they were.
+class NotGradedDialog : public QDialog {
+    Q_OBJECT
+public:
+    // For the class `title` names ("Класс 2 (5б класс)"), each field holding
+    // the count's text now.
+    NotGradedDialog(QWidget* parent, const QString& title, const report::PerCount<QString>& texts);
+
+    // A field's text as it stands, for one of report::kUntypedCounts.
+    QString text(report::Count count) const;
+
+private:
+    std::array<QLineEdit*, report::kUntypedCounts.size()> fields_ {};
+};
