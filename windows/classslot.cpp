@@ -11,11 +11,13 @@
 #include "report/report.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -174,6 +176,13 @@ void askNotGraded(QWidget* window, app::EntriesModel* entries, int slot)
         for (const Count count : report::kUntypedCounts)
             entries->setText(slot, count, dialog->text(count));
     });
+    // Back where the teacher was, whichever way it closes.
+    app::connectGuarded(dialog, &QDialog::finished, window,
+                        [window, from = QPointer<QWidget>(QApplication::focusWidget())] {
+                            window->activateWindow();
+                            if (from)
+                                from->setFocus();
+                        });
     dialog->open();
 }
 
