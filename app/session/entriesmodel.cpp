@@ -45,7 +45,7 @@ int EntriesModel::columnCount(const QModelIndex& parent) const
 
 QVariant EntriesModel::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::ParentIsInvalid))
         return {};
     const entries::ClassEntry& entry = slots_[static_cast<std::size_t>(index.row())];
     if (index.column() == kClassColumn) {
@@ -63,7 +63,7 @@ QVariant EntriesModel::data(const QModelIndex& index, int role) const
 
 bool EntriesModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::ParentIsInvalid))
         return false;
     const int slot = index.row() + 1;
     if (index.column() == kClassColumn) {
@@ -83,7 +83,7 @@ bool EntriesModel::setData(const QModelIndex& index, const QVariant& value, int 
 
 Qt::ItemFlags EntriesModel::flags(const QModelIndex& index) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::ParentIsInvalid))
         return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemNeverHasChildren;
 }
