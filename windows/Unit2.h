@@ -2,35 +2,42 @@
 
 // The data-entry window, and the report that its "Далее" buttons build.
 //
-// How one report travels. The teacher's texts live in this window's
-// controls, held by its class slots (windows/classslot), and in the welcome
-// window's two fields, whose "Далее" has handed them to the session
-// (app::Session, app/session/session.cpp) as the report's header. "Далее"
-// of class count N runs showReport(N) below:
-//   1. it gathers the welcome window's two texts and each of the first N
-//      slots' class and five texts into entries::Entries and converts them
-//      into report::Entries (entries::reportEntries, the one conversion);
-//   2. the results window comes up and this one goes;
-//   3. the session makes the report (Session::makeReport): report::makeReport
-//      (report/report.cpp) computes from the entries the whole report as one
-//      value, report::Report, every figure by the number rules
-//      (report/numbers.cpp) in the session's number format and the figure
-//      rules (report/figures.cpp), in the design's order, with the measures
-//      and where the first error stopped it;
-//   4. the session keeps it with what was shown before (report::ShownReport)
+// How one report travels. The teacher's texts live in one value below the
+// windows, the session's entries (app::EntriesModel,
+// app/session/entriesmodel.h): the subject and the name beside a row for
+// each class slot, its class and every count's text. This window's class
+// slots (windows/classslot) show and edit their rows, every key going in,
+// and the welcome window's two fields the header; the welcome window's
+// "Далее" has handed the header to the session as the report's (app::Session,
+// app/session/session.cpp). "Далее" of class count N runs showReport(N)
+// below:
+//   1. the results window comes up and this one goes;
+//   2. the session makes the report of the first N slots
+//      (Session::makeReport): their entries converted into report::Entries
+//      (entries::reportEntries, the one conversion), then report::makeReport
+//      (report/report.cpp) computes the whole report as one value,
+//      report::Report, every figure by the number rules (report/numbers.cpp)
+//      in the session's number format and the figure rules
+//      (report/figures.cpp), in the design's order, with the measures and
+//      where the first error stopped it;
+//   3. the session keeps it with what was shown before (report::ShownReport)
 //      and tells the results window (TForm3, windows/Unit3.cpp), which draws
 //      it into its blocks (windows/resultblock) and gives a screen reader its
 //      table (app/accessibility/reporttable);
-//   5. last, the error that stopped the report, if one did, is thrown again
+//   4. last, the error that stopped the report, if one did, is thrown again
 //      for app::runGuarded (app/shell/guard.cpp) to show.
 // Copy, print and PDF are made from the session's value (document/), and
 // leave through app::DocumentExport (app/dialogs/documentexport.cpp).
 //
-// The entries can also be kept in a file and brought back (entries/): Save
-// reads them off the screen, Open and a pasted table put them on it through
-// enterClasses(), as the teacher would have typed and chosen them; a block of
-// cells pasted into a field fills the fields it covers. Whatever is read is
-// read whole before anything on screen changes.
+// The entries can also be kept in a file and brought back (entries/): Save,
+// Open and a pasted table are the session's (Session::saveEntries,
+// openEntries, pasteTable), which write or read the value whole; this window
+// asks where, and shows what came in: the class count applied, each slot
+// revealed as if chosen and added (showEnteredClasses). A block of cells
+// pasted into a field fills the fields it covers. Whatever is read is read
+// whole before anything on screen changes. The pupils not graded and exempt
+// of a class, which no field shows, come from its slot's context menu
+// (windows/notgradeddialog) and are marked beside it (windows/countsmark).
 //
 // Texts are Russian literals, not tr(): the interface is Russian only and the
 // design's texts are the source strings.
