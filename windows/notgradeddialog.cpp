@@ -24,10 +24,12 @@ QString meaning(const report::CountDescription& d)
 
 NotGradedDialog::NotGradedDialog(QWidget* parent, const QString& title,
                                  const report::PerCount<QString>& texts)
-    : QDialog(parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("NotGradedDialog"));
     setWindowTitle(title + QStringLiteral(": не аттестованы и освобождены"));
+    // Wide enough for the title bar to show the whole title.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 120);
     auto* form = new QFormLayout;
     for (std::size_t i = 0; i < report::kUntypedCounts.size(); ++i) {
         const report::CountDescription& d = report::describe(report::kUntypedCounts[i]);
