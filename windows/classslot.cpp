@@ -226,7 +226,9 @@ ClassSlot::ClassSlot(QWidget* area, int slot, const Design& design, const QFont&
 
     // The counts no field shows, asked for from the slot's context menu or
     // by its key wherever in the slot the focus is.
-    auto* ask = new QAction(QStringLiteral("Не аттестованы и освобождены…"), list_);
+    QString item = QString::fromUtf16(kNotGradedWords) + u'…';
+    item[0] = item[0].toUpper();
+    auto* ask = new QAction(item, list_);
     ask->setObjectName(QStringLiteral("NotGraded%1").arg(slot));
     ask->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     ask->setShortcutContext(Qt::WidgetShortcut);

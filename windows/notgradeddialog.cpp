@@ -27,7 +27,7 @@ NotGradedDialog::NotGradedDialog(QWidget* parent, const QString& title,
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("NotGradedDialog"));
-    setWindowTitle(title + QStringLiteral(": не аттестованы и освобождены"));
+    setWindowTitle(title + QStringLiteral(": ") + QString::fromUtf16(kNotGradedWords));
     // Wide enough for the title bar to show the whole title.
     setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 120);
     auto* form = new QFormLayout;

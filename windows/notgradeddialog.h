@@ -9,6 +9,13 @@
 
 class QLineEdit;
 
+// What the dialog and a slot's menu item call the counts it asks for. A
+// count added to them is to be named here too, which this stops the build
+// until it is.
+static_assert(report::kUntypedCounts.size() == 2,
+              "the words below name each count no slot has a field for");
+inline constexpr char16_t kNotGradedWords[] = u"не аттестованы и освобождены";
+
 // The pupils not graded and exempt of one class, the counts no field of a
 // class slot shows, asked for in a small dialog of the program's own: a
 // field for each such count under its heading, named so for a screen

@@ -256,6 +256,7 @@ TEST_F(EntriesValueTest, NotGradedAndExemptAreEnteredFromTheSlotsMenuByKeyboard)
     // A quiet sign by the slot, its words for the mouse and for the reader;
     // the fields keep their names and the counts mark has nothing to say.
     EXPECT_EQ(notGradedSign(1), kTwoAndOne);
+    ASSERT_TRUE(sign(QStringLiteral("NotGradedMark"), 1));
     EXPECT_EQ(accessibleName(sign(QStringLiteral("NotGradedMark"), 1)),
               QStringLiteral("Класс 1: ") + kTwoAndOne);
     EXPECT_EQ(sign(QStringLiteral("NotGradedMark"), 1)->focusPolicy(), Qt::NoFocus);
