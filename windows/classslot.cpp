@@ -222,7 +222,7 @@ ClassSlot::ClassSlot(QWidget* area, int slot, const Design& design, const QFont&
         fields_[j]->setAccessibleName(slotName(slot) + QStringLiteral(": ") +
                                       QString::fromUtf8(report::describe(field).words));
     }
-    bind();
+    new SlotBinding(entries, slot, list_, fields_);
 
     // The counts no field shows, asked for from the slot's context menu or
     // by its key wherever in the slot the focus is.
@@ -253,8 +253,6 @@ ClassSlot::ClassSlot(QWidget* area, int slot, const Design& design, const QFont&
     notGradedMark_ = new NotGradedMark(area, entries, slot, slotName(slot), fields_, *words);
 }
 
-void ClassSlot::bind() { new SlotBinding(*entries_, slot_, list_, fields_); }
-
 void ClassSlot::setChoosable(bool shown) const
 {
     list_->setVisible(shown);
@@ -275,7 +273,6 @@ void ClassSlot::showFields()
         captions_[j]->show();
         fields_[j]->show();
     }
-    revealed_ = true;
     countsMark_->setRevealed(true);
     notGradedMark_->setRevealed(true);
 }

@@ -62,10 +62,9 @@ public:
     // class is chosen; does nothing otherwise.
     void reveal();
     // The captions and fields shown whatever the list names, for texts
-    // brought in without a class.
+    // brought in without a class; once shown they stay, and the marks may
+    // show with them.
     void showFields();
-    // Whether they are: once shown they stay.
-    bool revealed() const { return revealed_; }
 
     // The list, "Добавить" and the fields, in the order Tab visits them.
     QList<QWidget*> tabOrder() const;
@@ -76,16 +75,12 @@ private:
         return static_cast<std::size_t>(field);
     }
 
-    // The list and the fields bound to the slot's row of the entries.
-    void bind();
-
     int slot_;
     app::EntriesModel* entries_;
     QComboBox* list_;
     QPushButton* add_;
     std::array<app::Label*, report::kTypedCounts.size()> captions_ {};
     CountFields fields_ {};
-    bool revealed_ = false;
     // The area owns them.
     CountsMark* countsMark_ = nullptr;
     NotGradedMark* notGradedMark_ = nullptr;
