@@ -176,10 +176,10 @@ void askNotGraded(QWidget* window, app::EntriesModel* entries, int slot)
         for (const Count count : report::kUntypedCounts)
             entries->setText(slot, count, dialog->text(count));
     });
-    // Back where the teacher was, whichever way it closes.
+    // Back where the teacher was, whichever way it closes, once the window
+    // system hands the window the focus again.
     app::connectGuarded(dialog, &QDialog::finished, window,
-                        [window, from = QPointer<QWidget>(QApplication::focusWidget())] {
-                            window->activateWindow();
+                        [from = QPointer<QWidget>(QApplication::focusWidget())] {
                             if (from)
                                 from->setFocus();
                         });

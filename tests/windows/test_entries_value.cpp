@@ -84,6 +84,14 @@ protected:
                 answer(dialog);
                 answered = true;
             });
+        // The window system hands the window the focus back, as a desktop's
+        // does once a dialog over it closes.
+        if (answered) {
+            Form2->activateWindow();
+            for (int i = 0; i < 400 && QGuiApplication::focusWindow() != Form2->windowHandle(); ++i)
+                QTest::qWait(5);
+            EXPECT_EQ(QGuiApplication::focusWindow(), Form2->windowHandle());
+        }
         settle();
         return title;
     }
