@@ -329,10 +329,9 @@ void TForm2::showEnteredClasses(int classes)
     for (int i = 1; i <= classes; ++i) {
         ClassSlot& slot = slotAt(i);
         slot.reveal();
-        // Texts without a class were typed into shown fields; they stay in view.
-        const entries::ClassEntry& entry = entries().slot(i);
-        if (std::any_of(report::kTypedCounts.begin(), report::kTypedCounts.end(),
-                        [&entry](Count field) { return !entry.counts[field].isEmpty(); }))
+        // Texts without a class were typed into shown fields, or given beside
+        // them; they stay in view.
+        if (!entries::unused(entries().slot(i)))
             slot.showFields();
     }
 }
