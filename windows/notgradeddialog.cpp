@@ -1,6 +1,7 @@
 #include "notgradeddialog.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,8 +29,11 @@ NotGradedDialog::NotGradedDialog(QWidget* parent, const QString& title,
 {
     setObjectName(QStringLiteral("NotGradedDialog"));
     setWindowTitle(title + QStringLiteral(": ") + QString::fromUtf16(kNotGradedWords));
-    // Wide enough for the title bar to show the whole title.
-    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 120);
+    // Wide enough for a title bar to show the whole title, in a bold face
+    // and beside its buttons.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 160);
     auto* form = new QFormLayout;
     for (std::size_t i = 0; i < report::kUntypedCounts.size(); ++i) {
         const report::CountDescription& d = report::describe(report::kUntypedCounts[i]);
