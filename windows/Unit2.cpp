@@ -15,6 +15,7 @@
 #include "app/shell/navigation.h"
 #include "designnames.h"
 #include "entries/table.h"
+#include "notgradeddialog.h"
 #include "report/report.h"
 
 #include <QAction>
@@ -298,6 +299,18 @@ void TForm2::buildEntriesMenu()
     menu->addSeparator();
     menu->addItem(QStringLiteral("PasteTable"), QStringLiteral("Вставить таблицу"),
                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { pasteTable(); });
+    // Pupils not graded and exempt of the slot the focus is in; each slot's
+    // menu has the item.
+    auto* notGraded = new QAction(this);
+    notGraded->setObjectName(QStringLiteral("NotGradedKeys"));
+    notGraded->setShortcut(notGradedKeys());
+    notGraded->setShortcutContext(Qt::WindowShortcut);
+    addAction(notGraded);
+    app::connectGuarded(notGraded, &QAction::triggered, this, [this] {
+        for (const ClassSlot& slot : slots_)
+            if (slot.holds(QApplication::focusWidget()))
+                slot.askNotGraded();
+    });
     // Nothing to save before the slots are shown.
     saveItem_->setEnabled(false);
 }

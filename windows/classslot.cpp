@@ -10,7 +10,6 @@
 #include "notgradeddialog.h"
 #include "report/report.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -21,6 +20,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -224,26 +224,18 @@ ClassSlot::ClassSlot(QWidget* area, int slot, const Design& design, const QFont&
     }
     new SlotBinding(entries, slot, list_, fields_);
 
-    // The counts no field shows, asked for from the slot's context menu or
-    // by its key wherever in the slot the focus is.
+    // The counts no field shows, asked for from the slot's context menu
+    // (and by the window's key wherever in the slot the focus is).
     QString item = QString::fromUtf16(kNotGradedWords) + u'…';
     item[0] = item[0].toUpper();
-    auto* ask = new QAction(item, list_);
-    ask->setObjectName(QStringLiteral("NotGraded%1").arg(slot));
-    ask->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
-    ask->setShortcutContext(Qt::WidgetShortcut);
-    ask->setShortcutVisibleInContextMenu(true);
-    app::connectGuarded(ask, &QAction::triggered, list_,
-                        [window = area->window(), entries = entries_, slot] {
-                            askNotGraded(window, entries, slot);
-                        });
-    list_->addAction(ask);
-    app::addToFieldMenu(list_, list_->lineEdit(), {ask});
-    app::addToFieldMenu(list_->lineEdit(), list_->lineEdit(), {ask});
-    for (QLineEdit* field : fields_) {
-        field->addAction(ask);
-        app::addToFieldMenu(field, field, {ask});
-    }
+    auto* menu = new app::FieldMenu(list_, QStringLiteral("NotGraded%1").arg(slot), item,
+                                    notGradedKeys(), [list = list_, entries = entries_, slot] {
+                                        ::askNotGraded(list->window(), entries, slot);
+                                    });
+    menu->add(list_, list_->lineEdit());
+    menu->add(list_->lineEdit(), list_->lineEdit());
+    for (QLineEdit* field : fields_)
+        menu->add(field, field);
 
     // Counts that do not add up are marked while they are typed, and so are
     // pupils not graded or exempt.
@@ -251,6 +243,15 @@ ClassSlot::ClassSlot(QWidget* area, int slot, const Design& design, const QFont&
     countsMark_ =
         new CountsMark(area, entries, slot, slotName(slot), fields_, *words, std::move(format));
     notGradedMark_ = new NotGradedMark(area, entries, slot, slotName(slot), fields_, *words);
+}
+
+void ClassSlot::askNotGraded() const { ::askNotGraded(list_->window(), entries_, slot_); }
+
+bool ClassSlot::holds(const QWidget* widget) const
+{
+    return widget &&
+        (widget == list_ || widget == list_->lineEdit() ||
+         std::find(fields_.begin(), fields_.end(), widget) != fields_.end());
 }
 
 void ClassSlot::setChoosable(bool shown) const

@@ -10,7 +10,6 @@
 
 #include <array>
 
-class QAction;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -25,12 +24,11 @@ class EntriesModel;
 // slot has a field for (report::kTypedCounts). Its controls stand on the
 // window's client area, made in the order the window's tab and stacking
 // orders expect; the part keeps them typed and knows what a slot does with
-// them. Its context menu, on the list and on each field, and its key
-// (Ctrl+Shift+N) ask for its pupils not graded and exempt, which no field
-// shows. The list and the fields show and edit the slot's row of the
-// entries (app::EntriesModel): each edit goes into it as it is made, and a
-// change made there from elsewhere (Open, a paste, the counts beyond the
-// fields) is set into the control whose text differs.
+// them. Its context menu, on the list and on each field, asks for its
+// pupils not graded and exempt, which no field shows. The list and the fields show and edit the
+// slot's row of the entries (app::EntriesModel): each edit goes into it as it is made, and a change
+// made there from elsewhere (Open, a paste, the counts beyond the fields) is set into the control
+// whose text differs.
 class ClassSlot {
 public:
     // Where a slot stands and how it departs from the common slot: its line
@@ -65,6 +63,13 @@ public:
     // brought in without a class; once shown they stay, and the marks may
     // show with them.
     void showFields();
+
+    // «Не аттестованы и освобождены…»: the slot's counts no field shows
+    // asked for in a dialog over the window (NotGradedDialog) and, once
+    // taken, put into the entries; the focus goes back where it was.
+    void askNotGraded() const;
+    // The widget is the slot's list or one of its fields.
+    bool holds(const QWidget* widget) const;
 
     // The list, "Добавить" and the fields, in the order Tab visits them.
     QList<QWidget*> tabOrder() const;

@@ -3,6 +3,7 @@
 #include "report/counttable.h"
 
 #include <QDialog>
+#include <QKeySequence>
 #include <QString>
 
 #include <array>
@@ -15,6 +16,8 @@ class QLineEdit;
 static_assert(report::kUntypedCounts.size() == 2,
               "the words below name each count no slot has a field for");
 inline constexpr char16_t kNotGradedWords[] = u"не аттестованы и освобождены";
+// The data-entry window's key for the dialog of the slot the focus is in.
+inline QKeySequence notGradedKeys() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N); }
 
 // The pupils not graded and exempt of one class, the counts no field of a
 // class slot shows, asked for in a small dialog of the program's own: a
