@@ -9,16 +9,8 @@ here=$(dirname "$WALK")
 . "$here/expect.sh"
 . "$here/welcome.sh"
 
-press "to Добавить классы" Tab
-press "Добавить классы" space
-seek "to list 1" "Класс 1" 3 Tab
-press "list 1: 5а класс" Down
-seek "to Добавить класс 1" "Добавить класс 1" 3 Tab
-press "Добавить класс 1" space
-for value in 25 5 10 6 4; do
-    press "to next field" Tab
-    write "field" "$value"
-done
+ONE_CLASS="25 5 10 6 4"
+. "$here/oneclass.sh"
 
 press "the field's menu" Menu
 # The program's item stands last, after the field's own.
