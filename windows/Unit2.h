@@ -36,8 +36,9 @@
 // revealed as if chosen and added (showEnteredClasses). A block of cells
 // pasted into a field fills the fields it covers. Whatever is read is read
 // whole before anything on screen changes. The pupils not graded and exempt
-// of a class, which no field shows, come from its slot's context menu
-// (windows/notgradeddialog) and are marked beside it (windows/countsmark).
+// of a class, which no field shows, come from its slot's context menu or
+// from Ctrl+Shift+N while the focus is in the slot, through a dialog
+// (windows/notgradeddialog), and are marked beside it (windows/countsmark).
 //
 // Texts are Russian literals, not tr(): the interface is Russian only and the
 // design's texts are the source strings.
