@@ -127,21 +127,33 @@ constexpr bool amongPupils(Count count)
     return false;
 }
 
-// The counts a class slot has a field for, in the order of its fields.
-inline constexpr auto kTypedCounts = [] {
-    constexpr std::size_t typed = [] {
-        std::size_t n = 0;
+namespace detail {
+
+// The counts that are typed, or not, in the order of the table.
+template <bool Typed>
+constexpr auto countsTyped()
+{
+    constexpr std::size_t n = [] {
+        std::size_t count = 0;
         for (const CountDescription& d : kCountTable)
-            n += d.typed ? 1 : 0;
-        return n;
+            count += d.typed == Typed ? 1 : 0;
+        return count;
     }();
-    std::array<Count, typed> counts {};
+    std::array<Count, n> counts {};
     std::size_t at = 0;
     for (const CountDescription& d : kCountTable)
-        if (d.typed)
+        if (d.typed == Typed)
             counts[at++] = d.count;
     return counts;
-}();
+}
+
+}  // namespace detail
+
+// The counts a class slot has a field for, in the order of its fields.
+inline constexpr auto kTypedCounts = detail::countsTyped<true>();
+// Those it has none for: a file, a table or the slot's context menu brings
+// them.
+inline constexpr auto kUntypedCounts = detail::countsTyped<false>();
 
 namespace check {
 

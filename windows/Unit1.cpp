@@ -46,6 +46,7 @@ TForm1::TForm1(app::Windows& windows)
     setTabOrder(subject_, teacher_);
     button1->setFocus();
 
+    bindFields();
     app::connectGuarded(button1, &QPushButton::clicked, this, [this] { moveOn(); });
     app::connectGuarded(button2, &QPushButton::clicked, this, [this] { app::closeWindow(this); });
 
@@ -55,19 +56,30 @@ TForm1::TForm1(app::Windows& windows)
                   QKeySequence::Open, [this] { this->windows().entry().openEntries(); });
 }
 
-QString TForm1::subject() const { return subject_->text(); }
-
-QString TForm1::teacher() const { return teacher_->text(); }
-
-void TForm1::enterTexts(const QString& subject, const QString& teacher)
+void TForm1::bindFields()
 {
-    subject_->setText(subject);
-    teacher_->setText(teacher);
+    app::EntriesModel& entries = windows().session().entries();
+    using Text = QString (app::EntriesModel::*)() const;
+    using SetText = void (app::EntriesModel::*)(const QString&);
+    using Changed = void (app::EntriesModel::*)(const QString&);
+    const auto bind = [this, &entries](QLineEdit* field, Text get, SetText set, Changed changed) {
+        app::connectGuarded(field, &QLineEdit::textChanged, this,
+                            [&entries, field, set] { (entries.*set)(field->text()); });
+        // Typed here, the field holds the text already and keeps its cursor.
+        app::connectGuarded(&entries, changed, field, [&entries, field, get] {
+            if (field->text() != (entries.*get)())
+                field->setText((entries.*get)());
+        });
+    };
+    bind(subject_, &app::EntriesModel::subject, &app::EntriesModel::setSubject,
+         &app::EntriesModel::subjectChanged);
+    bind(teacher_, &app::EntriesModel::teacher, &app::EntriesModel::setTeacher,
+         &app::EntriesModel::teacherChanged);
 }
 
 void TForm1::moveOn()
 {
     app::showWindow(&windows().entry());
     app::hideWindow(this);
-    windows().session().setHeader(subject_->text(), teacher_->text());
+    windows().session().takeHeader();
 }

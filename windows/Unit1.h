@@ -11,11 +11,10 @@ class TForm1 : public app::WelcomeWindow {
 public:
     explicit TForm1(app::Windows& windows);
 
-    QString subject() const override;
-    QString teacher() const override;
-    void enterTexts(const QString& subject, const QString& teacher) override;
-
 private:
+    // The two fields show and edit the entries' subject and teacher.
+    void bindFields();
+
     // "Далее": on to the data-entry window, with both texts copied into the
     // results window's header.
     void moveOn();

@@ -9,13 +9,13 @@
 #include "app/kit/paste.h"
 #include "app/kit/windowmenu.h"
 #include "app/session/clipboardtable.h"
+#include "app/session/entriesmodel.h"
 #include "app/session/session.h"
 #include "app/shell/guard.h"
 #include "app/shell/navigation.h"
 #include "designnames.h"
-#include "document/filename.h"
-#include "entries/file.h"
 #include "entries/table.h"
+#include "notgradeddialog.h"
 #include "report/report.h"
 
 #include <QAction>
@@ -159,6 +159,8 @@ TForm2::TForm2(app::Windows& windows)
     buildEntriesMenu();
 }
 
+app::EntriesModel& TForm2::entries() const { return windows().session().entries(); }
+
 void TForm2::buildHeader()
 {
     const QFont prompt = app::designFont(19);
@@ -207,7 +209,7 @@ void TForm2::buildSlots()
     const auto format = [this] { return windows().session().numberFormat(); };
     for (int slot = 1; slot <= app::kSlotCount; ++slot)
         slots_.emplace_back(client(), slot, kSlots[slot - 1], entryFont(), scrollArea()->viewport(),
-                            format);
+                            entries(), format);
 }
 
 void TForm2::buildNavigationPair(int n)
@@ -259,6 +261,11 @@ void TForm2::bindHandlers()
     app::connectGuarded(trackBar_, &QSlider::actionTriggered, this, [this] { showCount(); });
     app::connectGuarded(trackBar_, &QSlider::sliderReleased, this, [this] { showCount(); });
     app::connectGuarded(countAdd_, &QPushButton::clicked, this, [this] { applyClassCount(); });
+    // The class count as the entries keep it, applied here or brought in.
+    app::connectGuarded(&entries(), &app::EntriesModel::classCountApplied, this,
+                        [this] { showClassCount(entries().classCount()); });
+    app::connectGuarded(&entries(), &app::EntriesModel::classesEntered, this,
+                        [this] { showEnteredClasses(entries().classCount()); });
     for (int i = 1; i <= app::kSlotCount; ++i) {
         app::connectGuarded(slotAt(i).addButton(), &QPushButton::clicked, this,
                             [this, i] { slotAt(i).reveal(); });
@@ -292,6 +299,18 @@ void TForm2::buildEntriesMenu()
     menu->addSeparator();
     menu->addItem(QStringLiteral("PasteTable"), QStringLiteral("Вставить таблицу"),
                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { pasteTable(); });
+    // Pupils not graded and exempt of the slot the focus is in; each slot's
+    // menu has the item.
+    auto* notGraded = new QAction(this);
+    notGraded->setObjectName(QStringLiteral("NotGradedKeys"));
+    notGraded->setShortcut(notGradedKeys());
+    notGraded->setShortcutContext(Qt::WindowShortcut);
+    addAction(notGraded);
+    app::connectGuarded(notGraded, &QAction::triggered, this, [this] {
+        for (const ClassSlot& slot : slots_)
+            if (slot.holds(QApplication::focusWidget()))
+                slot.askNotGraded();
+    });
     // Nothing to save before the slots are shown.
     saveItem_->setEnabled(false);
 }
@@ -301,9 +320,10 @@ void TForm2::showCount()
     countDisplay_->setCaption(QString::number(trackBar_->sliderPosition()));
 }
 
-void TForm2::applyClassCount()
+void TForm2::applyClassCount() { entries().applyClassCount(trackBar_->value()); }
+
+void TForm2::showClassCount(int classes)
 {
-    const int classes = trackBar_->value();
     for (int i = 1; i <= app::kSlotCount; ++i) {
         slotAt(i).setChoosable(i <= classes);
         const NavigationPair& pair = pairs_[i - 1];
@@ -315,71 +335,27 @@ void TForm2::applyClassCount()
     saveItem_->setEnabled(true);
 }
 
+void TForm2::showEnteredClasses(int classes)
+{
+    trackBar_->setValue(classes);
+    showCount();
+    for (int i = 1; i <= classes; ++i) {
+        ClassSlot& slot = slotAt(i);
+        slot.reveal();
+        // Texts without a class were typed into shown fields, or given beside
+        // them; they stay in view.
+        if (!entries::unused(entries().slot(i)))
+            slot.showFields();
+    }
+}
+
 void TForm2::showReport(int classes)
 {
-    const report::Entries entries = reportEntries(classes);
     // Windows first: whether or not the report stops, the results window is
     // on screen.
     app::showWindow(&windows().results());
     app::hideWindow(this);
-    windows().session().makeReport(entries);
-}
-
-report::Entries TForm2::reportEntries(int classes) const
-{
-    return entries::reportEntries(slotEntries(classes));
-}
-
-entries::Entries TForm2::slotEntries(int classes) const
-{
-    // The welcome window's fields, which its "Далее" copied into the results
-    // window's header on the way here.
-    entries::Entries entries {windows().welcome().subject(), windows().welcome().teacher(), {}};
-    for (int slot = 1; slot <= classes; ++slot) {
-        entries::ClassEntry& entry = entries.classes.emplace_back();
-        // A slot whose list names no class keeps the name its block shows.
-        entry.classIndex = slotAt(slot).chosenClass();
-        for (const Count field : report::kTypedCounts)
-            entry.counts[field] = slotAt(slot).text(field);
-    }
-    return entries;
-}
-
-int TForm2::shownClasses() const
-{
-    for (int n = 1; n <= app::kSlotCount; ++n)
-        if (!pairs_[n - 1].next->isHidden())
-            return n;
-    return 0;
-}
-
-entries::Entries TForm2::screenEntries() const { return slotEntries(shownClasses()); }
-
-int TForm2::enterClasses(const QList<entries::ClassEntry>& classes)
-{
-    const int count = static_cast<int>(classes.size());
-    const int touched = std::max(count, shownClasses());
-    trackBar_->setValue(count);
-    showCount();
-    applyClassCount();
-    for (int i = 1; i <= app::kSlotCount; ++i) {
-        const ClassSlot& slot = slotAt(i);
-        if (i > count) {
-            // Nothing of an earlier table comes back with a larger count.
-            slot.clear();
-            continue;
-        }
-        const entries::ClassEntry& entry = classes[i - 1];
-        slot.setClass(entry.classIndex);
-        for (const Count field : report::kTypedCounts)
-            slot.setText(field, entry.counts[field]);
-        slot.reveal();
-        // Texts without a class were typed into shown fields; they stay in view.
-        if (std::any_of(report::kTypedCounts.begin(), report::kTypedCounts.end(),
-                        [&entry](Count field) { return !entry.counts[field].isEmpty(); }))
-            slot.showFields();
-    }
-    return touched;
+    windows().session().makeReport(classes);
 }
 
 void TForm2::useDialogs(std::unique_ptr<app::EntriesDialogs> dialogs)
@@ -389,15 +365,15 @@ void TForm2::useDialogs(std::unique_ptr<app::EntriesDialogs> dialogs)
 
 void TForm2::saveEntries()
 {
-    if (shownClasses() == 0)
+    if (entries().classCount() == 0)
         return;
-    const entries::Entries entries = screenEntries();
-    entries::checkSomethingToSave(entries);
-    const QString name = document::proposedFileName(*entries.subject, QDate::currentDate(), u"csv");
-    const QString path = dialogs_->savePath(QDir(entriesFolder_).filePath(name));
+    const QString path = windows().session().saveEntries(
+        [this](const QString& name) {
+            return dialogs_->savePath(QDir(entriesFolder_).filePath(name));
+        },
+        QDate::currentDate());
     if (path.isEmpty())
         return;
-    entries::saveEntries(entries, path);
     entriesFolder_ = QFileInfo(path).absolutePath();
     // Nothing on screen shows that the file was written.
     app::announce(this, QStringLiteral("Данные сохранены: ") + QFileInfo(path).fileName());
@@ -409,35 +385,23 @@ void TForm2::openEntries()
     if (path.isEmpty())
         return;
     // Read and checked whole before anything on screen changes.
-    const entries::Entries entries = entries::openEntries(
-        path, entries::classNames(),
-        QString::fromStdString(windows().session().numberFormat().decimalSeparator()));
+    const app::EnteredClasses entered = windows().session().openEntries(path);
     entriesFolder_ = QFileInfo(path).absolutePath();
-    // As if typed on the welcome window and taken on by its "Далее", which
-    // copies them into the results window's header. What the file lacks stays
-    // as the welcome window has it, typed there or entered before.
-    app::WelcomeWindow& welcome = windows().welcome();
-    const QString subject = entries.subject.value_or(welcome.subject());
-    const QString teacher = entries.teacher.value_or(welcome.teacher());
-    if (entries.subject || entries.teacher)
-        welcome.enterTexts(subject, teacher);
-    windows().session().setHeader(subject, teacher);
-    const int touched = enterClasses(entries.classes);
     app::showWindow(this);
     app::hideWindow(&windows().welcome());
     // The fields fill out of the reader's sight, as for a pasted table.
     app::announceAfterFlood(this, QStringLiteral("Данные открыты: ") + QFileInfo(path).fileName(),
-                            touched);
+                            entered.touched);
 }
 
 void TForm2::pasteTable()
 {
-    const QList<entries::ClassEntry> classes =
-        app::pastedTable(QGuiApplication::clipboard()->mimeData());
-    const int touched = enterClasses(classes);
+    const app::EnteredClasses entered =
+        windows().session().pasteTable(QGuiApplication::clipboard()->mimeData());
     // The fields fill out of the reader's sight; the focus stays where it was.
-    app::announceAfterFlood(
-        this, QStringLiteral("Таблица вставлена, классов: %1").arg(classes.size()), touched);
+    app::announceAfterFlood(this,
+                            QStringLiteral("Таблица вставлена, классов: %1").arg(entered.classes),
+                            entered.touched);
 }
 
 bool TForm2::pasteCells(int slot, Count field, const QString& text)
@@ -447,7 +411,7 @@ bool TForm2::pasteCells(int slot, Count field, const QString& text)
         return false;
     // From this slot down to the last one shown; a slot revealed earlier and
     // left below the count is a row of its own.
-    const int rows = std::max(shownClasses(), slot) - slot + 1;
+    const int rows = std::max(entries().classCount(), slot) - slot + 1;
     const int columns = static_cast<int>(report::kTypedCounts.size() - column(field));
     const entries::CellBlock block = entries::readCellBlock(text, rows, columns);
     if (block.size() == 1 && block.front().size() == 1) {
@@ -455,10 +419,10 @@ bool TForm2::pasteCells(int slot, Count field, const QString& text)
         return true;
     }
     for (qsizetype r = 0; r < block.size(); ++r) {
-        const ClassSlot& target = slotAt(slot + static_cast<int>(r));
+        const int target = slot + static_cast<int>(r);
         for (qsizetype c = 0; c < block[r].size(); ++c)
-            target.setText(report::kTypedCounts[column(field) + c], block[r][c]);
-        target.showFields();
+            entries().setText(target, report::kTypedCounts[column(field) + c], block[r][c]);
+        slotAt(target).showFields();
     }
     // The reader says nothing of a field's text replaced, and the fields
     // beside and below are out of its sight.

@@ -2,35 +2,43 @@
 
 // The data-entry window, and the report that its "Далее" buttons build.
 //
-// How one report travels. The teacher's texts live in this window's
-// controls, held by its class slots (windows/classslot), and in the welcome
-// window's two fields, whose "Далее" has handed them to the session
-// (app::Session, app/session/session.cpp) as the report's header. "Далее"
-// of class count N runs showReport(N) below:
-//   1. it gathers the welcome window's two texts and each of the first N
-//      slots' class and five texts into entries::Entries and converts them
-//      into report::Entries (entries::reportEntries, the one conversion);
-//   2. the results window comes up and this one goes;
-//   3. the session makes the report (Session::makeReport): report::makeReport
-//      (report/report.cpp) computes from the entries the whole report as one
-//      value, report::Report, every figure by the number rules
-//      (report/numbers.cpp) in the session's number format and the figure
-//      rules (report/figures.cpp), in the design's order, with the measures
-//      and where the first error stopped it;
-//   4. the session keeps it with what was shown before (report::ShownReport)
+// How one report travels. The teacher's texts live in one value below the
+// windows, the session's entries (app::EntriesModel,
+// app/session/entriesmodel.h): the subject and the name beside a row for
+// each class slot, its class and every count's text. This window's class
+// slots (windows/classslot) show and edit their rows, every key going in,
+// and the welcome window's two fields the header; the welcome window's
+// "Далее" has handed the header to the session as the report's (app::Session,
+// app/session/session.cpp). "Далее" of class count N runs showReport(N)
+// below:
+//   1. the results window comes up and this one goes;
+//   2. the session makes the report of the first N slots
+//      (Session::makeReport): their entries converted into report::Entries
+//      (entries::reportEntries, the one conversion), then report::makeReport
+//      (report/report.cpp) computes the whole report as one value,
+//      report::Report, every figure by the number rules (report/numbers.cpp)
+//      in the session's number format and the figure rules
+//      (report/figures.cpp), in the design's order, with the measures and
+//      where the first error stopped it;
+//   3. the session keeps it with what was shown before (report::ShownReport)
 //      and tells the results window (TForm3, windows/Unit3.cpp), which draws
 //      it into its blocks (windows/resultblock) and gives a screen reader its
 //      table (app/accessibility/reporttable);
-//   5. last, the error that stopped the report, if one did, is thrown again
+//   4. last, the error that stopped the report, if one did, is thrown again
 //      for app::runGuarded (app/shell/guard.cpp) to show.
 // Copy, print and PDF are made from the session's value (document/), and
 // leave through app::DocumentExport (app/dialogs/documentexport.cpp).
 //
-// The entries can also be kept in a file and brought back (entries/): Save
-// reads them off the screen, Open and a pasted table put them on it through
-// enterClasses(), as the teacher would have typed and chosen them; a block of
-// cells pasted into a field fills the fields it covers. Whatever is read is
-// read whole before anything on screen changes.
+// The entries can also be kept in a file and brought back (entries/): Save,
+// Open and a pasted table are the session's (Session::saveEntries,
+// openEntries, pasteTable), which write or read the value whole; this window
+// asks where, and shows what came in: the class count applied, each slot
+// revealed as if chosen and added (showEnteredClasses). A block of cells
+// pasted into a field fills the fields it covers. Whatever is read is read
+// whole before anything on screen changes. The pupils not graded and exempt
+// of a class, which no field shows, come from its slot's context menu or
+// from Ctrl+Shift+N while the focus is in the slot, through a dialog
+// (windows/notgradeddialog), and are marked beside it (windows/countsmark).
 //
 // Texts are Russian literals, not tr(): the interface is Russian only and the
 // design's texts are the source strings.
@@ -82,34 +90,24 @@ private:
     void bindHandlers();
     void buildEntriesMenu();
 
-    const ClassSlot& slotAt(int slot) const { return slots_.at(slot - 1); }
+    ClassSlot& slotAt(int slot) { return slots_.at(slot - 1); }
+    // What the teacher typed and chose, which the slots show and edit.
+    app::EntriesModel& entries() const;
 
     // The track bar's position, beside it.
     void showCount();
-    // The count "Добавить": the slots and the pair of the class count chosen.
+    // The count "Добавить": the class count chosen applied to the entries.
     void applyClassCount();
+    // The slots and the pair of the class count applied.
+    void showClassCount(int classes);
+    // Classes brought in: the track bar and the count display at their
+    // number, each slot's fields revealed as if its class had been chosen
+    // and added, or shown where texts came without a class.
+    void showEnteredClasses(int classes);
 
     // The report for the first `classes` slots, fixed by the button pressed,
     // in the steps that the paragraph at the top lists.
     void showReport(int classes);
-    // What a report is made from: the header's texts, and for each of the
-    // first `classes` slots the class its list names and the five texts.
-    report::Entries reportEntries(int classes) const;
-    // The same as entries: the welcome window's texts and the first `classes`
-    // slots.
-    entries::Entries slotEntries(int classes) const;
-
-    // The class count the count "Добавить" last applied: the one whose pair
-    // shows; 0 before the first.
-    int shownClasses() const;
-    // The entries as the screen holds them: the welcome window's texts and
-    // the shown slots.
-    entries::Entries screenEntries() const;
-    // The classes brought in: the track bar and the count display at their
-    // number, the count applied, each slot's class chosen and revealed and
-    // its texts set; the slots after them emptied. Returns how many slots,
-    // from the first, it changed: the classes or those shown before, if more.
-    int enterClasses(const QList<entries::ClassEntry>& classes);
     // Ctrl+V into a field: a block of cells fills the fields it covers, to
     // the right and down the shown slots; false for text that is no block.
     bool pasteCells(int slot, report::Count field, const QString& text);

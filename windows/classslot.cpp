@@ -1,18 +1,27 @@
 #include "classslot.h"
 
 #include "app/kit/controls.h"
+#include "app/kit/fieldmenu.h"
 #include "app/kit/namedlist.h"
+#include "app/session/entriesmodel.h"
+#include "app/shell/guard.h"
 #include "designnames.h"
 #include "entries/entries.h"
+#include "notgradeddialog.h"
 #include "report/report.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 using app::Label;
@@ -90,10 +99,98 @@ QComboBox* addClassList(QWidget* area, int slot, const QRect& geometry, const QF
     return list;
 }
 
+// Which item of the list its text names, as the design's report reads it:
+// Qt keeps its current index while the user types over it, and the
+// completion may leave the typed letters' case.
+int classNamed(const QComboBox* list)
+{
+    return list->findText(list->currentText(), Qt::MatchFixedString);
+}
+
+// The slot's list and fields shown and edited as its row of the entries:
+// each edit goes into the entries, every key of it; a change from elsewhere
+// (Open, a paste) sets each control that shows otherwise, and nothing of
+// what a control itself wrote is written back into it, so that typing keeps
+// a field's cursor and undo history and a list's half-typed text.
+class SlotBinding : public QObject {
+public:
+    SlotBinding(app::EntriesModel& entries, int slot, QComboBox* list, const CountFields& fields)
+        : QObject(list), entries_(entries), slot_(slot), list_(list), fields_(fields)
+    {
+        app::connectGuarded(list, &QComboBox::editTextChanged, this, [this] {
+            edit([this] { entries_.setClass(slot_, classNamed(list_)); });
+        });
+        for (const Count count : report::kTypedCounts) {
+            QLineEdit* field = fields_[static_cast<std::size_t>(count)];
+            app::connectGuarded(field, &QLineEdit::textChanged, this, [this, count, field] {
+                edit([this, count, field] { entries_.setText(slot_, count, field->text()); });
+            });
+        }
+        onSlotChanged(entries, slot, this, [this] {
+            if (!editing_)
+                show();
+        });
+    }
+
+private:
+    void edit(const std::function<void()>& write)
+    {
+        editing_ = true;
+        const auto done = qScopeGuard([this] { editing_ = false; });
+        write();
+    }
+
+    void show() const
+    {
+        const entries::ClassEntry& entry = entries_.slot(slot_);
+        const int k = entry.classIndex;
+        const QString name = k >= 0 ? entries::classNames()[k] : QString();
+        // An editable list empties its text for no item.
+        if (list_->currentIndex() != k || list_->currentText() != name)
+            list_->setCurrentIndex(k);
+        for (const Count count : report::kTypedCounts) {
+            QLineEdit* field = fields_[static_cast<std::size_t>(count)];
+            if (field->text() != entry.counts[count])
+                field->setText(entry.counts[count]);
+        }
+    }
+
+    app::EntriesModel& entries_;
+    int slot_;
+    QComboBox* list_;
+    CountFields fields_;
+    bool editing_ = false;
+};
+
+// The slot's counts beyond its fields asked for over `window` and, once
+// taken, put into the entries; the dialog goes when it closes.
+void askNotGraded(QWidget* window, app::EntriesModel* entries, int slot)
+{
+    const entries::ClassEntry& entry = entries->slot(slot);
+    QString title = slotName(slot);
+    if (entry.classIndex >= 0)
+        title += QStringLiteral(" (") + entries::classNames()[entry.classIndex] + u')';
+    auto* dialog = new NotGradedDialog(window, title, entry.counts);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    app::connectGuarded(dialog, &QDialog::accepted, dialog, [dialog, entries, slot] {
+        for (const Count count : report::kUntypedCounts)
+            entries->setText(slot, count, dialog->text(count));
+    });
+    // Back where the teacher was, whichever way it closes, once the window
+    // system hands the window the focus again.
+    app::connectGuarded(dialog, &QDialog::finished, window,
+                        [from = QPointer<QWidget>(QApplication::focusWidget())] {
+                            if (from)
+                                from->setFocus();
+                        });
+    dialog->open();
+}
+
 }  // namespace
 
 ClassSlot::ClassSlot(QWidget* area, int slot, const Design& design, const QFont& font,
-                     QWidget* wheelTo, CountsMark::Format format)
+                     QWidget* wheelTo, app::EntriesModel& entries, CountsMark::Format format)
+    : slot_(slot), entries_(&entries)
 {
     const int y = design.line;
     list_ = addClassList(area, slot, kList.translated(0, y), font);
@@ -125,8 +222,36 @@ ClassSlot::ClassSlot(QWidget* area, int slot, const Design& design, const QFont&
         fields_[j]->setAccessibleName(slotName(slot) + QStringLiteral(": ") +
                                       QString::fromUtf8(report::describe(field).words));
     }
-    // Counts that do not add up are marked while they are typed.
-    new CountsMark(area, slot, slotName(slot), fields_, std::move(format));
+    new SlotBinding(entries, slot, list_, fields_);
+
+    // The counts no field shows, asked for from the slot's context menu
+    // (and by the window's key wherever in the slot the focus is).
+    QString item = QString::fromUtf16(kNotGradedWords) + u'…';
+    item[0] = item[0].toUpper();
+    auto* menu = new app::FieldMenu(list_, QStringLiteral("NotGraded%1").arg(slot), item,
+                                    notGradedKeys(), [list = list_, entries = entries_, slot] {
+                                        ::askNotGraded(list->window(), entries, slot);
+                                    });
+    menu->add(list_, list_->lineEdit());
+    menu->add(list_->lineEdit(), list_->lineEdit());
+    for (QLineEdit* field : fields_)
+        menu->add(field, field);
+
+    // Counts that do not add up are marked while they are typed, and so are
+    // pupils not graded or exempt.
+    auto* words = new SlotWords(area, fields_);
+    countsMark_ =
+        new CountsMark(area, entries, slot, slotName(slot), fields_, *words, std::move(format));
+    notGradedMark_ = new NotGradedMark(area, entries, slot, slotName(slot), fields_, *words);
+}
+
+void ClassSlot::askNotGraded() const { ::askNotGraded(list_->window(), entries_, slot_); }
+
+bool ClassSlot::holds(const QWidget* widget) const
+{
+    return widget &&
+        (widget == list_ || widget == list_->lineEdit() ||
+         std::find(fields_.begin(), fields_.end(), widget) != fields_.end());
 }
 
 void ClassSlot::setChoosable(bool shown) const
@@ -135,49 +260,22 @@ void ClassSlot::setChoosable(bool shown) const
     add_->setVisible(shown);
 }
 
-int ClassSlot::chosenClass() const
+void ClassSlot::reveal()
 {
-    // The text shown decides: Qt keeps its current index while the user types
-    // over it, and the completion may leave the typed letters' case.
-    return list_->findText(list_->currentText(), Qt::MatchFixedString);
-}
-
-void ClassSlot::reveal() const
-{
-    const int k = chosenClass();
+    const int k = entries_->slot(slot_).classIndex;
     if (k < 0 || k >= design::kClassNames)
         return;
     showFields();
 }
 
-void ClassSlot::showFields() const
+void ClassSlot::showFields()
 {
     for (std::size_t j = 0; j < captions_.size(); ++j) {
         captions_[j]->show();
         fields_[j]->show();
     }
-}
-
-QString ClassSlot::text(Count field) const { return fields_[index(field)]->text(); }
-
-report::CountTexts ClassSlot::countTexts() const { return ::countTexts(fields_); }
-
-void ClassSlot::setClass(int k) const
-{
-    // An editable list empties its text for no item.
-    list_->setCurrentIndex(k >= 0 && k < list_->count() ? k : -1);
-}
-
-void ClassSlot::setText(Count field, const QString& text) const
-{
-    fields_[index(field)]->setText(text);
-}
-
-void ClassSlot::clear() const
-{
-    setClass(-1);
-    for (QLineEdit* field : fields_)
-        field->clear();
+    countsMark_->setRevealed(true);
+    notGradedMark_->setRevealed(true);
 }
 
 QList<QWidget*> ClassSlot::tabOrder() const

@@ -15,11 +15,20 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+namespace app {
+class EntriesModel;
+}
+
 // One class slot of the data-entry window: a list of the classes, its
 // "Добавить", and five captions above five fields, one for each count a
-// slot has a field for (report::kTypedCounts). Its controls stand on the window's client area, made
-// in the order the window's tab and stacking orders expect; the part keeps
-// them typed and knows what a slot does with them.
+// slot has a field for (report::kTypedCounts). Its controls stand on the
+// window's client area, made in the order the window's tab and stacking
+// orders expect; the part keeps them typed and knows what a slot does with
+// them. Its context menu, on the list and on each field, asks for its
+// pupils not graded and exempt, which no field shows. The list and the fields show and edit the
+// slot's row of the entries (app::EntriesModel): each edit goes into it as it is made, and a change
+// made there from elsewhere (Open, a paste, the counts beyond the fields) is set into the control
+// whose text differs.
 class ClassSlot {
 public:
     // Where a slot stands and how it departs from the common slot: its line
@@ -34,11 +43,11 @@ public:
         std::array<const char16_t*, report::kTypedCounts.size()> captions {};
     };
 
-    // Slot `slot` (1 … app::kSlotCount) on `area`, all hidden, in `font`; the
-    // mouse wheel over its list while the list has no focus goes to `wheelTo`;
-    // its counts are checked as `format` reads numbers.
+    // Slot `slot` (1 … app::kSlotCount) of `entries` on `area`, all hidden,
+    // in `font`; the mouse wheel over its list while the list has no focus
+    // goes to `wheelTo`; its counts are checked as `format` reads numbers.
     ClassSlot(QWidget* area, int slot, const Design& design, const QFont& font, QWidget* wheelTo,
-              CountsMark::Format format);
+              app::EntriesModel& entries, CountsMark::Format format);
 
     QComboBox* list() const { return list_; }
     QPushButton* addButton() const { return add_; }
@@ -47,30 +56,20 @@ public:
     // The list and "Добавить", as the class count shows or hides them.
     void setChoosable(bool shown) const;
 
-    // The class chosen: the index 0 … design::kClassNames - 1 of the item the
-    // list's text names, or -1 while it names none.
-    int chosenClass() const;
-
     // Shows the captions and fields, each caption before its field, once a
     // class is chosen; does nothing otherwise.
-    void reveal() const;
-
-    // A field's text as typed.
-    QString text(report::Count field) const;
-    // The counts' texts, as the counts check and the report's measures read
-    // them.
-    report::CountTexts countTexts() const;
-
-    // What a file or a paste brings in, as if the teacher had done it: class
-    // k chosen from the list, or none (-1) with the list's text emptied; a
-    // field's text replaced.
-    void setClass(int k) const;
-    void setText(report::Count field, const QString& text) const;
+    void reveal();
     // The captions and fields shown whatever the list names, for texts
-    // brought in without a class.
-    void showFields() const;
-    // No class and five empty fields; what is shown stays shown.
-    void clear() const;
+    // brought in without a class; once shown they stay, and the marks may
+    // show with them.
+    void showFields();
+
+    // «Не аттестованы и освобождены…»: the slot's counts no field shows
+    // asked for in a dialog over the window (NotGradedDialog) and, once
+    // taken, put into the entries; the focus goes back where it was.
+    void askNotGraded() const;
+    // The widget is the slot's list or one of its fields.
+    bool holds(const QWidget* widget) const;
 
     // The list, "Добавить" and the fields, in the order Tab visits them.
     QList<QWidget*> tabOrder() const;
@@ -81,8 +80,13 @@ private:
         return static_cast<std::size_t>(field);
     }
 
+    int slot_;
+    app::EntriesModel* entries_;
     QComboBox* list_;
     QPushButton* add_;
     std::array<app::Label*, report::kTypedCounts.size()> captions_ {};
-    std::array<QLineEdit*, report::kTypedCounts.size()> fields_ {};
+    CountFields fields_ {};
+    // The area owns them.
+    CountsMark* countsMark_ = nullptr;
+    NotGradedMark* notGradedMark_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "countsmark.h"
 
+#include "app/session/entriesmodel.h"
 #include "app/shell/guard.h"
 
 #include <QEvent>
@@ -69,14 +70,6 @@ private:
 
 }  // namespace
 
-report::CountTexts countTexts(const CountFields& fields)
-{
-    report::CountTexts texts;
-    for (const Count field : report::kTypedCounts)
-        texts[field] = fields[at(field)]->text().toStdString();
-    return texts;
-}
-
 QColor warningColour(const QPalette& palette)
 {
     constexpr double kHue = 35.0 / 360;  // amber
@@ -93,80 +86,139 @@ QColor warningColour(const QPalette& palette)
     return palette.color(QPalette::Text);
 }
 
-CountsMark::CountsMark(QWidget* area, int slot, const QString& slotName, const CountFields& fields,
-                       Format format)
-    : QObject(area), area_(area), slot_(slot), slotName_(slotName), fields_(fields),
-      format_(std::move(format))
+void onSlotChanged(const app::EntriesModel& entries, int slot, QObject* context,
+                   std::function<void()> handler)
 {
+    QObject::connect(
+        &entries, &app::EntriesModel::dataChanged, context,
+        [slot, handler = std::move(handler)](const QModelIndex& from, const QModelIndex& to) {
+            if (from.row() < slot && slot <= to.row() + 1)
+                app::runGuarded(handler);
+        });
+}
+
+void SlotWords::say(Mark mark, const QString& words)
+{
+    if (words_[mark] == words)
+        return;
+    words_[mark] = words;
+    QStringList said;
+    for (const QString& w : words_)
+        if (!w.isEmpty())
+            said << w;
+    const QString description = said.join(QStringLiteral("; "));
     for (QLineEdit* field : fields_)
-        app::connectGuarded(field, &QLineEdit::textChanged, this, [this] { update(); });
-    // The icon follows the fields it stands beside; the locale reaches every
-    // field, and the last will do.
+        field->setAccessibleDescription(description);
+}
+
+SlotSign::SlotSign(QWidget* area, const QString& name, QStyle::StandardPixmap icon, int place,
+                   const QLineEdit* beside, const QString& slotName)
+    : area_(area), name_(name), icon_(icon), place_(place), beside_(beside), slotName_(slotName)
+{
+}
+
+QRect SlotSign::geometry(const QRect& field, int place)
+{
+    return {field.right() + 1 + kIconGap + place * (kIconSize + kIconGap / 2),
+            field.top() + (field.height() - kIconSize) / 2, kIconSize, kIconSize};
+}
+
+void SlotSign::say(const QString& words)
+{
+    if (words == words_)
+        return;
+    words_ = words;
+    if (!words_.isEmpty() && !label_) {
+        label_ = new QLabel(area_);
+        label_->setObjectName(name_);
+        label_->setGeometry(geometry(beside_->geometry(), place_));
+        const QIcon icon = area_->style()->standardIcon(icon_, nullptr, area_);
+        label_->setPixmap(icon.pixmap(QSize(kIconSize, kIconSize), area_->devicePixelRatioF()));
+    }
+    if (label_) {
+        label_->setToolTip(words_);
+        label_->setAccessibleName(words_.isEmpty() ? QString()
+                                                   : slotName_ + QStringLiteral(": ") + words_);
+    }
+    follow();
+}
+
+void SlotSign::setRevealed(bool revealed)
+{
+    revealed_ = revealed;
+    follow();
+}
+
+void SlotSign::follow()
+{
+    if (label_)
+        label_->setVisible(revealed_ && !words_.isEmpty());
+}
+
+CountsMark::CountsMark(QWidget* area, const app::EntriesModel& entries, int slot,
+                       const QString& slotName, const CountFields& fields, SlotWords& words,
+                       Format format)
+    : QObject(area), entries_(entries), slot_(slot), fields_(fields), words_(words),
+      format_(std::move(format)),
+      sign_(area, QStringLiteral("CountsMark%1").arg(slot), QStyle::SP_MessageBoxWarning, 0,
+            fields[at(Count::Failing)], slotName)
+{
+    onSlotChanged(entries, slot, this, [this] { update(); });
+    // The locale reaches every field, and the last will do.
     fields_[at(Count::Failing)]->installEventFilter(this);
 }
 
 bool CountsMark::eventFilter(QObject*, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::LocaleChange:
-        // The number format has followed the locale by now: application-wide
-        // filters see an event before the object does.
+    // The number format has followed the locale by now: application-wide
+    // filters see an event before the object does.
+    if (event->type() == QEvent::LocaleChange)
         app::runGuarded([this] { update(); });
-        break;
-    case QEvent::ShowToParent:
-    case QEvent::HideToParent:
-        if (icon_)
-            icon_->setVisible(!icon_->toolTip().isEmpty() &&
-                              !fields_[at(Count::Failing)]->isHidden());
-        break;
-    default:
-        break;
-    }
     return false;
 }
 
 void CountsMark::update()
 {
     const std::optional<report::Mismatch> mismatch =
-        report::checkCounts(countTexts(fields_), format_());
+        report::checkCounts(entries_.countTexts(slot_), format_());
     const QString words =
         mismatch ? QString::fromStdString(report::mismatchMessage(*mismatch)) : QString();
     for (QLineEdit* field : fields_) {
         if (field->toolTip() == words)
             continue;
         field->setToolTip(words);
-        field->setAccessibleDescription(words);
         if (!mismatch)
             field->setGraphicsEffect(nullptr);
         else if (!field->graphicsEffect())
             field->setGraphicsEffect(new WarningFrame(field));
     }
-    if (mismatch) {
-        showIcon(words);
-    } else if (icon_) {
-        icon_->setToolTip({});
-        icon_->hide();
-    }
+    words_.say(SlotWords::Counts, words);
+    sign_.say(words);
 }
 
-void CountsMark::showIcon(const QString& words)
+NotGradedMark::NotGradedMark(QWidget* area, const app::EntriesModel& entries, int slot,
+                             const QString& slotName, const CountFields& fields, SlotWords& words)
+    : QObject(area), entries_(entries), slot_(slot), words_(words),
+      sign_(area, QStringLiteral("NotGradedMark%1").arg(slot), QStyle::SP_MessageBoxInformation, 1,
+            fields[at(Count::Failing)], slotName)
 {
-    if (!icon_) {
-        icon_ = new QLabel(area_);
-        icon_->setObjectName(QStringLiteral("CountsMark%1").arg(slot_));
-        placeIcon();
-    }
-    const QIcon warning =
-        area_->style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, area_);
-    icon_->setPixmap(warning.pixmap(QSize(kIconSize, kIconSize), area_->devicePixelRatioF()));
-    icon_->setToolTip(words);
-    icon_->setAccessibleName(slotName_ + QStringLiteral(": ") + words);
-    icon_->setVisible(!fields_[at(Count::Failing)]->isHidden());
+    onSlotChanged(entries, slot, this, [this] { update(); });
 }
 
-void CountsMark::placeIcon()
+QString NotGradedMark::wordsFor(const report::CountTexts& texts)
 {
-    const QRect field = fields_[at(Count::Failing)]->geometry();
-    icon_->setGeometry(field.right() + 1 + kIconGap, field.top() + (field.height() - kIconSize) / 2,
-                       kIconSize, kIconSize);
+    QStringList parts;
+    for (const report::CountDescription& d : report::kCountTable)
+        if (!d.typed && !report::countsNothing(texts[d.count]))
+            parts << QString::fromUtf8(d.words) + QStringLiteral(": ") +
+                    QString::fromStdString(texts[d.count]);
+    return parts.isEmpty() ? QString()
+                           : QStringLiteral("из них ") + parts.join(QStringLiteral("; "));
+}
+
+void NotGradedMark::update()
+{
+    const QString words = wordsFor(entries_.countTexts(slot_));
+    words_.say(SlotWords::NotGradedAndExempt, words);
+    sign_.say(words);
 }

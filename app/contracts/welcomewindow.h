@@ -2,22 +2,15 @@
 
 #include "formbase.h"
 
-#include <QString>
-
 namespace app {
 
-// What the welcome window offers the other windows: the subject and the
-// teacher's name as they stand in its fields.
+// The welcome window, as the other windows reach it: to be shown or hidden.
+// Its fields show and edit the session's entries (app::EntriesModel), where
+// the others read the subject and the teacher.
 class WelcomeWindow : public FormBase {
     Q_OBJECT
 public:
     using FormBase::FormBase;
-
-    virtual QString subject() const = 0;
-    virtual QString teacher() const = 0;
-
-    // Both fields' texts replaced, as if the teacher had typed them.
-    virtual void enterTexts(const QString& subject, const QString& teacher) = 0;
 };
 
 }  // namespace app

@@ -1,9 +1,15 @@
 #include "session.h"
 
+#include "clipboardtable.h"
+#include "document/filename.h"
 #include "document/fromreport.h"
 #include "entries/entries.h"
+#include "entries/file.h"
+#include "entries/table.h"
 #include "periods.h"
 #include "report/comparison.h"
+
+#include <QDate>
 
 #include <utility>
 
@@ -36,6 +42,38 @@ void Session::makeReport(const report::Entries& entries)
 {
     showReport(report::makeReport(entries, format_));
     report::raiseStop(*shown_.report());
+}
+
+void Session::makeReport(int classes)
+{
+    makeReport(entries::reportEntries(entries_.entries(classes)));
+}
+
+QString Session::saveEntries(const std::function<QString(const QString& proposedName)>& askPath,
+                             const QDate& date) const
+{
+    const entries::Entries entries = entries_.shownEntries();
+    entries::checkSomethingToSave(entries);
+    const QString path = askPath(document::proposedFileName(*entries.subject, date, u"csv"));
+    if (!path.isEmpty())
+        entries::saveEntries(entries, path);
+    return path;
+}
+
+EnteredClasses Session::openEntries(const QString& path)
+{
+    const entries::Entries read = entries::openEntries(
+        path, entries::classNames(), QString::fromStdString(format_.decimalSeparator()));
+    const int touched = entries_.enter(read);
+    // As the welcome window's "Далее" would have copied them.
+    takeHeader();
+    return {static_cast<int>(read.classes.size()), touched};
+}
+
+EnteredClasses Session::pasteTable(const QMimeData* clipboard)
+{
+    const QList<entries::ClassEntry> classes = pastedTable(clipboard);
+    return {static_cast<int>(classes.size()), entries_.enter(classes)};
 }
 
 void Session::showReport(report::Report report)

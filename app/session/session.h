@@ -5,6 +5,7 @@
 
 #include "document/comparison.h"
 #include "document/document.h"
+#include "entriesmodel.h"
 #include "report/numbers.h"
 #include "report/report.h"
 #include "report/shown.h"
@@ -17,6 +18,7 @@
 #include <optional>
 
 class QDate;
+class QMimeData;
 
 namespace app {
 
@@ -27,15 +29,29 @@ struct ComparedPeriods {
     QStringList problems;
 };
 
-// The session: the number format every report is computed in, the report
-// on screen with the header it is shown under, and the two things done with
-// them, making a report and comparing it with earlier periods. The windows
-// ask it and show what it gives; the results window draws the report on
-// screen whenever that changes. It knows no widget.
+// Entries brought in by Open or a pasted table: how many classes, and how
+// many slots from the first changed (the classes, or those shown before
+// where more), which a screen reader's confirmation waits for.
+struct EnteredClasses {
+    int classes = 0;
+    int touched = 0;
+};
+
+// The session: the teacher's entries as one value, the number format every
+// report is computed in, the report on screen with the header it is shown
+// under, and what is done with them: the entries saved, opened and pasted,
+// a report made, and the report compared with earlier periods. The windows
+// ask it and show what it gives; they show and edit the entries through
+// the model, and the results window draws the report on screen whenever
+// that changes. It knows no widget.
 class Session : public QObject {
     Q_OBJECT
 public:
     explicit Session(const report::NumberFormat& format);
+
+    // What the teacher typed and chose, the fields and the slots bound to it.
+    EntriesModel& entries() { return entries_; }
+    const EntriesModel& entries() const { return entries_; }
 
     report::NumberFormat numberFormat() const { return format_; }
     // Numbers read and written this way from now on.
@@ -48,12 +64,33 @@ public:
     // The subject and the teacher the report is shown under, as the welcome
     // window's "Далее" copies them.
     void setHeader(const QString& subject, const QString& teacher);
+    // The entries' subject and teacher taken as that header at this moment.
+    void takeHeader() { setHeader(entries_.subject(), entries_.teacher()); }
 
     // Making a report: computed whole from the entries in the session's
     // number format and shown (showReport); then the error that stopped it,
     // if one did, is thrown again, once the report is on screen, for the
     // guard to show.
     void makeReport(const report::Entries& entries);
+    // «Далее» of `classes`: the report of the entries' header and first
+    // `classes` slots, through entries::reportEntries, the one conversion.
+    void makeReport(int classes);
+
+    // Saving: the entries of the class count applied; refused (entries::Error
+    // «Сохранять нечего: …») before anything is asked when every slot of
+    // them is unused. Otherwise written to the path `askPath` gives for the
+    // proposed file name, "<subject> <date>.csv" (none: nothing is written).
+    // Returns the path written, or empty.
+    QString saveEntries(const std::function<QString(const QString& proposedName)>& askPath,
+                        const QDate& date) const;
+    // Opening: the file at `path` read whole in the session's number format
+    // (entries::openEntries: with any fault nothing changes) and entered;
+    // its subject and teacher, or the entries' own where it has none, become
+    // the report's header, as the welcome window's «Далее» makes them.
+    EnteredClasses openEntries(const QString& path);
+    // A class table pasted from the clipboard (app::pastedTable), read whole,
+    // then entered; the header stays.
+    EnteredClasses pasteTable(const QMimeData* clipboard);
 
     // A report shown over the one on screen: the texts it wrote replace
     // those before, and those it did not reach, because it stopped first,
@@ -81,6 +118,7 @@ signals:
     void reportChanged();
 
 private:
+    EntriesModel entries_;
     report::NumberFormat format_;
     report::ShownReport shown_;
 };

@@ -8,18 +8,9 @@ here=$(dirname "$WALK")
 . "$here/expect.sh"
 . "$here/welcome.sh"
 
-# One class: the slider stays at 1.
-press "to Добавить классы" Tab
-press "Добавить классы" space
-seek "to list 1" "Класс 1" 3 Tab
-press "list 1: 5а класс" Down
-# «Назад» of one class comes between the list and its «Добавить».
-seek "to Добавить класс 1" "Добавить класс 1" 3 Tab
-press "Добавить класс 1" space
-for value in 25 5 10 8 3; do
-    press "to next field" Tab
-    write "field" "$value"
-done
+# One class, a pupil too many.
+ONE_CLASS="25 5 10 8 3"
+. "$here/oneclass.sh"
 
 press "back to graded 3" shift+Tab
 expect "Класс 1: учащихся на 3"
