@@ -37,9 +37,9 @@ qint64 sizeLimit(const QString& path)
     return workbook::looksLikeWorkbook(file.read(8)) ? workbook::kMaxFileBytes : kMaxFileBytes;
 }
 
-}  // namespace
-
-Entries openEntries(const QString& path, const QStringList& names, const QString& decimalSeparator)
+// The file's bytes read by `read`, a message naming the file.
+template <class Read>
+auto readFile(const QString& path, Read read)
 {
     const QString lead =
         QStringLiteral("Не удалось открыть файл «%1»").arg(files::nativePath(path));
@@ -51,11 +51,32 @@ Entries openEntries(const QString& path, const QStringList& names, const QString
     }
     if (bytes.isEmpty())
         fail(lead + QStringLiteral(": файл пуст."));
+    const auto named = [&lead](const Error& e) {
+        return lead + QStringLiteral(".\n") + QString::fromStdString(e.message());
+    };
     try {
-        return readTable(bytes, names, decimalSeparator);
+        return read(bytes);
+    } catch (const Unsure& e) {
+        throw Unsure(named(e).toStdString());
     } catch (const Error& e) {
-        fail(lead + QStringLiteral(".\n") + QString::fromStdString(e.message()));
+        fail(named(e));
     }
+}
+
+}  // namespace
+
+Entries openEntries(const QString& path, const QStringList& names, const QString& decimalSeparator)
+{
+    return readFile(
+        path, [&](const QByteArray& bytes) { return readTable(bytes, names, decimalSeparator); });
+}
+
+std::variant<OpenedTable, TableReading> openTable(const QString& path, const QStringList& names,
+                                                  const QString& decimalSeparator)
+{
+    return readFile(path, [&](const QByteArray& bytes) {
+        return readForOpening(bytes, names, decimalSeparator);
+    });
 }
 
 void saveEntries(const Entries& entries, const QString& path, const QStringList& names)

@@ -230,7 +230,10 @@ struct HeadingRead {
     Columns columns;
     QList<HeadingMeaning> meanings;  // by column
     QStringList texts;               // by column: both rows' words
-    QStringList problems;            // in the order the reader meets them
+    // By column, what the program takes it for: every cell that names a
+    // column by the kind of heading that decided it, two of one kind both.
+    QList<ColumnUse> uses;
+    QStringList problems;  // in the order the reader meets them
 };
 
 // The columns found by the heading's words: each by a heading the table
@@ -303,6 +306,17 @@ HeadingRead readHeading(const csv::Row& row, const csv::Row* under, const QList<
     if (columns.at[ClassColumn] < 0 && read.texts.value(0).trimmed().isEmpty() && !holds(row, 0) &&
         std::find(columns.at.begin(), columns.at.end(), 0) == columns.at.end())
         columns.at[ClassColumn] = 0;
+    for (qsizetype i = 0; i < width; ++i) {
+        const HeadingMeaning& meaning = read.meanings[i];
+        const auto decidedByListed = [&] {
+            const qsizetype at = columns.at[int(meaning.use)];
+            return at >= 0 && read.meanings[at].listed;
+        };
+        read.uses << (meaning.names() && meaning.listed == decidedByListed() ? meaning.use
+                                                                             : ColumnUse::None);
+    }
+    if (columns.at[ClassColumn] == 0 && !read.uses.isEmpty())
+        read.uses[0] = ColumnUse::Class;
 
     QStringList unknown;
     for (qsizetype i = 0; i < width; ++i) {
@@ -504,7 +518,10 @@ private:
         }
         if (isTitle(row, keys_))
             return;
-        setColumns(byPosition(), {});
+        QList<ColumnUse> uses;
+        for (int column = 0; column < kUnheadedCells; ++column)
+            uses << ColumnUse(column);
+        setColumns(byPosition(), uses, {});
         take(row);
     }
 
@@ -534,20 +551,20 @@ private:
         out_.headings = read.texts;
         for (const HeadingMeaning& meaning : read.meanings)
             out_.unsure << (meaning.kind == HeadingMeaning::Kind::Unsure ? meaning.why : QString());
-        setColumns(read.columns, read.problems);
+        setColumns(read.columns, read.uses, read.problems);
     }
 
-    void setColumns(const Columns& found, const QStringList& problems)
+    void setColumns(const Columns& found, QList<ColumnUse> uses, const QStringList& problems)
     {
-        out_.uses.clear();
-        for (qsizetype i = 0; i < found.width(); ++i)
-            out_.uses << ColumnUse::None;
-        for (int column = 0; column < kColumns; ++column) {
-            if (found.at[column] >= 0)
-                out_.uses[found.at[column]] = ColumnUse(column);
-        }
+        out_.uses = std::move(uses);
         if (placed_) {
-            columns_ = placedColumns(found.headingRow);
+            Columns placed = placedColumns(found.headingRow);
+            // Placed as the program takes them, the columns read as found.
+            bool same = true;
+            for (qsizetype i = 0; i < std::max(placed_->size(), out_.uses.size()); ++i)
+                same = same &&
+                    placed_->value(i, ColumnUse::None) == out_.uses.value(i, ColumnUse::None);
+            columns_ = same ? found : placed;
             return;
         }
         columns_ = found;

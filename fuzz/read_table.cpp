@@ -10,7 +10,9 @@
 // counts are their sums.
 
 #include "entries/csv.h"
+#include "entries/reading.h"
 #include "entries/table.h"
+#include "entries/workbook.h"
 #include "input.h"
 #include "report/counts.h"
 
@@ -194,13 +196,58 @@ entries::Entries asWritten(entries::Entries e)
     return e;
 }
 
+// Read whole, every fault a stop, a text table stops exactly where the
+// reader refuses it, or has a fault of its text past the one the reader
+// stopped at; placed as the program takes it, it reads as the reader does.
+void checkWhole(QByteArrayView bytes, const std::optional<entries::Entries>& read,
+                const QString& refused = {})
+{
+    if (entries::workbook::looksLikeWorkbook(bytes))
+        return;
+    entries::TableReading::Table table;
+    try {
+        const entries::csv::Decoded decoded = entries::csv::decode(bytes);
+        entries::csv::Reader reader(decoded, entries::csv::detectSeparator(decoded.text));
+        entries::csv::Row row;
+        while (reader.next(row)) {
+            if (!row.isEmpty())
+                table.rows << row;
+        }
+    } catch (const entries::Error& e) {
+        fuzz::check(!read, "the text failed only once read whole: " + e.message());
+        return;
+    }
+    const entries::parsing::Outcome taken =
+        entries::parsing::readRows({[&table, next = qsizetype(0)](entries::csv::Row& row) mutable {
+                                        if (next == table.rows.size())
+                                            return false;
+                                        row = table.rows[next++];
+                                        return true;
+                                    },
+                                    {}},
+                                   entries::classNames(), entries::parsing::Mode::Collect);
+    const entries::parsing::Outcome guess = entries::place(table, taken.uses);
+    if (read) {
+        fuzz::check(guess.stops.isEmpty(),
+                    "read, yet placed as taken it stops: " + guess.stops.join(u'\n').toStdString());
+        fuzz::check(guess.entries == *read, "placed as taken, the entries differ");
+    } else {
+        fuzz::check(taken.stops.value(0) == refused,
+                    "read whole, it stops first elsewhere than the reader: " +
+                        taken.stops.value(0).toStdString());
+        fuzz::check(!guess.stops.isEmpty(), "refused, yet placed as taken nothing stops it");
+    }
+}
+
 void checkFile(QByteArrayView bytes)
 {
     entries::Entries read;
     try {
         read = entries::readTable(bytes);
+        checkWhole(bytes, read);
     } catch (const entries::Error& e) {
         const QString message = messageOf(e);
+        checkWhole(bytes, std::nullopt, message);
         // A workbook's messages too, its sheets' led by their names.
         fuzz::check(
             startsWithOneOf(message,
