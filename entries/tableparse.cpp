@@ -739,7 +739,8 @@ private:
                           .arg(QString::fromUtf8(report::describe(sum.count).words))
                           .arg(sum.written)
                           .arg(sum.classes);
-            out_.disagreeing << CellAt {row.number, int(columns_->at[columnOf(sum.count)])};
+            out_.disagreeing << parsing::Disagreement {
+                row.number, int(columns_->at[columnOf(sum.count)]), sum.written, sum.classes};
         }
         if (differ.isEmpty()) {
             out_.totals << TotalRow {row.number, !found->isEmpty()};

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 namespace entries::parsing {
 
 // The rows of a table, and the cells merged where they come from a sheet.
@@ -22,12 +24,15 @@ struct Rows {
     QList<CellRange> merges;
 };
 
-// A cell: its row as the table numbers them, its column from 0.
-struct CellAt {
+// A cell of totals that is not the sum of the classes' cells above it: its
+// row as the table numbers them, its column from 0, and both numbers.
+struct Disagreement {
     int row = 0;
     int column = 0;
+    std::uint64_t written = 0;
+    std::uint64_t classes = 0;
 
-    friend bool operator==(const CellAt&, const CellAt&) = default;
+    friend bool operator==(const Disagreement&, const Disagreement&) = default;
 };
 
 // A row of totals passed over: its sums are the classes' (checked), or it
@@ -54,7 +59,7 @@ struct Outcome {
     // What stops the table from opening, each a whole sentence; the cells
     // of totals that do not match the classes.
     QStringList stops;
-    QList<CellAt> disagreeing;
+    QList<Disagreement> disagreeing;
 };
 
 enum class Mode {

@@ -112,10 +112,12 @@ QAccessibleInterface* namedListInterface(const QString&, QObject* object)
 
 }  // namespace
 
-NamedList::NamedList(QWidget* parent) : QComboBox(parent)
+NamedList::NamedList(QWidget* parent, bool editable) : QComboBox(parent)
 {
     static const bool installed = (QAccessible::installFactory(namedListInterface), true);
     Q_UNUSED(installed);
+    if (!editable)
+        return;
     setEditable(true);
     connect(lineEdit(), &QLineEdit::textChanged, this, &NamedList::nameField);
 }
@@ -130,6 +132,8 @@ void NamedList::setName(const QString& name, const QString& whenEmpty)
 
 void NamedList::nameField()
 {
+    if (!lineEdit())
+        return;
     const QString& name = lineEdit()->text().isEmpty() ? whenEmpty_ : name_;
     if (lineEdit()->accessibleName() != name)
         lineEdit()->setAccessibleName(name);

@@ -4,7 +4,8 @@
 
 namespace app {
 
-// An editable list that a screen reader announces by a name of its own.
+// A list that a screen reader announces by a name of its own: editable, or
+// a choice among its items alone.
 //
 // On Linux Qt names a list after the text it shows and leaves its caption to
 // a label relation, so a name set on the list is lost once a class is chosen;
@@ -19,7 +20,7 @@ namespace app {
 class NamedList : public QComboBox {
     Q_OBJECT
 public:
-    explicit NamedList(QWidget* parent);  // editable from the start
+    explicit NamedList(QWidget* parent, bool editable = true);
 
     // The list's accessible name, which its text field shares while it shows
     // an item, and what the field is named while it is empty.

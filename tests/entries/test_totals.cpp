@@ -91,25 +91,25 @@ TEST(Totals, ThatDoNotMatchAreShownNotGuessed)
         const char* name;
         QByteArray table;
         QString message;
-        QList<parsing::CellAt> cells;
+        QList<parsing::Disagreement> cells;
     } cases[] = {
         {"one count",
          kHeading + kRows + "Итого;53;11;22;16;5\n",
          QStringLiteral("Строка 4: итоги «Итого» не сходятся с классами выше: учащихся на 5 — "
                         "11, а у классов вместе 10."),
-         {{4, 2}}},
+         {{4, 2, 11, 10}}},
         {"two counts",
          kHeading + kRows + "Всего;54;10;22;16;4\n",
          QStringLiteral("Строка 4: итоги «Всего» не сходятся с классами выше: количество человек "
                         "в классе — 54, а у классов вместе 53; неуспевающих — 4, а у классов "
                         "вместе 5."),
-         {{4, 1}, {4, 5}}},
+         {{4, 1, 54, 53}, {4, 5, 4, 5}}},
         {"no class: totals with a slip, or a class without its name",
          kHeading + kRows + ";52;10;22;16;5\n",
          QStringLiteral("Строка 4: в строке нет класса, а ее числа не сходятся с классами выше "
                         "(количество человек в классе — 52, а у классов вместе 53): если это "
                         "итоги, исправьте их, если класс — впишите его название."),
-         {{4, 1}}},
+         {{4, 1, 52, 53}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
