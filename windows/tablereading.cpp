@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -29,8 +30,12 @@ using entries::ColumnUse;
 // Wide enough for a class table's dozen columns beside their lists.
 constexpr QSize kSize(1120, 660);
 constexpr QSize kFrameAllowance(16, 48);
-constexpr int kChoicesWidth = 330;
+constexpr int kChoicesWidth = 290;
 constexpr int kStopsHeight = 130;
+const QString kSheetWords = QStringLiteral("Лист с таблицей классов");
+// A title merged across the table stands in its first column: a column is
+// no wider than this, its full text a tooltip and a cell's words away.
+constexpr int kMostColumnWidth = 220;
 
 QLabel* plainLabel(const QString& text)
 {
@@ -54,27 +59,26 @@ TableReadingForm::TableReadingForm(const QString& fileName, entries::TableReadin
                        "слева и нажмите «Открыть таблицу». Строки классов, заголовка и итогов "
                        "отмечены.")
             .arg(entries::csv::shown(fileName));
-    setAccessibleDescription(intro);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(plainLabel(intro));
 
     if (!model_->sheets().isEmpty()) {
         auto* row = new QHBoxLayout;
-        row->addWidget(plainLabel(QStringLiteral("Лист с таблицей классов:")));
-        auto* sheets = new app::NamedList(nullptr, false);
-        sheets->setName(QStringLiteral("Лист с таблицей классов"),
-                        QStringLiteral("Лист с таблицей классов"));
-        sheetChoice_ = sheets;
+        row->addWidget(plainLabel(kSheetWords + u':'));
+        sheetChoice_ = new app::NamedList(nullptr, false);
         sheetChoice_->setObjectName(QStringLiteral("ReadingSheet"));
         sheetChoice_->addItems(model_->sheets());
         sheetChoice_->setPlaceholderText(QStringLiteral("выберите лист"));
         sheetChoice_->setCurrentIndex(-1);
+        nameChoice(sheetChoice_, kSheetWords);
         row->addWidget(sheetChoice_, 1);
         layout->addLayout(row);
         app::connectGuarded(sheetChoice_, &QComboBox::currentIndexChanged, this, [this] {
             model_->chooseSheet(sheetChoice_->currentIndex());
             buildColumnChoices();
+            nameChoice(sheetChoice_, kSheetWords);
+            say(sheetChoice_->currentText() + QStringLiteral(". ") + news());
         });
     }
 
@@ -95,6 +99,7 @@ TableReadingForm::TableReadingForm(const QString& fileName, entries::TableReadin
     // Tab leaves the table for the lists and buttons.
     table_->setTabKeyNavigation(false);
     table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table_->horizontalHeader()->setMaximumSectionSize(kMostColumnWidth);
     table_->setAccessibleName(
         QStringLiteral("Таблица файла «%1»").arg(entries::csv::shown(fileName)));
     table_->installEventFilter(this);
@@ -107,6 +112,7 @@ TableReadingForm::TableReadingForm(const QString& fileName, entries::TableReadin
     stops_->setAccessibleName(QStringLiteral("Что мешает открыть таблицу"));
     stops_->setWordWrap(true);
     stops_->setFixedHeight(kStopsHeight);
+    stops_->installEventFilter(this);
     layout->addWidget(stops_);
 
     auto* buttons = new QDialogButtonBox;
@@ -123,7 +129,6 @@ TableReadingForm::TableReadingForm(const QString& fileName, entries::TableReadin
 
     buildColumnChoices();
     showStops();
-    lastStops_ = model_->stops();
 
     const QWidget* from = parent ? parent->window() : nullptr;
     const QRect area = app::availableAreaFor(from ? from->frameGeometry() : QRect());
@@ -150,15 +155,18 @@ void TableReadingForm::buildColumnChoices()
         choicesLayout_->addWidget(plainLabel(title + u':'));
         auto* choice = new app::NamedList(nullptr, false);
         choice->setObjectName(QStringLiteral("ReadingColumn%1").arg(column + 1));
-        choice->setName(title, title);
         for (int use = 0; use < entries::kColumnUses; ++use)
             choice->addItem(entries::useName(ColumnUse(use)), use);
         choice->setCurrentIndex(int(model_->use(column)));
+        nameChoice(choice, title);
         choicesLayout_->addWidget(choice);
         columnChoices_ << choice;
-        app::connectGuarded(choice, &QComboBox::currentIndexChanged, this, [this, column, choice] {
-            model_->setUse(column, ColumnUse(choice->currentData().toInt()));
-        });
+        app::connectGuarded(choice, &QComboBox::currentIndexChanged, this,
+                            [this, column, choice, title] {
+                                model_->setUse(column, ColumnUse(choice->currentData().toInt()));
+                                nameChoice(choice, title);
+                                say(choice->currentText() + QStringLiteral(". ") + news());
+                            });
         if (previous)
             setTabOrder(previous, choice);
         previous = choice;
@@ -177,23 +185,47 @@ void TableReadingForm::buildColumnChoices()
 
 void TableReadingForm::showStops()
 {
+    table_->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
     const QStringList stops = model_->stops();
+    const bool first = stops_->count() == 0;
+    if (!first && stops == lastStops_)
+        return;
+    lastStops_ = stops;
     stops_->clear();
     if (stops.isEmpty())
         stops_->addItem(QStringLiteral("Ничего не мешает (классов: %1): нажмите «Открыть таблицу».")
                             .arg(model_->classCount()));
     else
         stops_->addItems(stops);
-    stops_->setCurrentRow(0);
-    table_->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
-    // The list is out of sight of the list the teacher changed: its news is
-    // said.
-    if (stops == lastStops_)
-        return;
-    lastStops_ = stops;
-    app::announce(this,
-                  stops.isEmpty() ? QStringLiteral("Ничего не мешает открыть таблицу")
-                                  : QStringLiteral("Мешает открыть: ") + stops.front());
+    // A current item of a list without the focus would take a reader's
+    // focus from the list the teacher is changing.
+    if (stops_->hasFocus())
+        stops_->setCurrentRow(0);
+}
+
+QString TableReadingForm::news() const
+{
+    const QStringList stops = model_->stops();
+    return stops.isEmpty() ? QStringLiteral("Ничего не мешает открыть таблицу")
+                           : QStringLiteral("Мешает открыть: ") + stops.front();
+}
+
+void TableReadingForm::nameChoice(QComboBox* choice, const QString& title)
+{
+    // Orca 43 says neither the item a list of Qt's shows nor its change:
+    // the item is in the name, and a change is said.
+    const QString name = choice->currentIndex() < 0
+        ? title
+        : QStringLiteral("%1: %2").arg(title, choice->currentText());
+    static_cast<app::NamedList*>(choice)->setName(name, name);
+}
+
+void TableReadingForm::say(const QString& words)
+{
+    // Said by the window behind: Orca says a dialog's every label before
+    // words its dialog says.
+    QWidget* behind = parentWidget();
+    app::announce(behind ? behind->window() : this, words);
 }
 
 void TableReadingForm::tryOpen()
@@ -203,9 +235,13 @@ void TableReadingForm::tryOpen()
         accept();
         return;
     }
-    stops_->setFocus(Qt::OtherFocusReason);
+    // Said as the list takes the focus; on it already, said in words, as a
+    // reader says nothing of an item current again.
     stops_->setCurrentRow(0);
-    app::announce(this, QStringLiteral("Открыть нельзя: ") + model_->stops().front());
+    if (stops_->hasFocus())
+        say(QStringLiteral("Открыть нельзя: ") + model_->stops().front());
+    else
+        stops_->setFocus(Qt::OtherFocusReason);
 }
 
 bool TableReadingForm::eventFilter(QObject* watched, QEvent* event)
@@ -222,7 +258,29 @@ bool TableReadingForm::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
+    // A list keeps Enter to itself; here it is «Открыть таблицу».
+    if (watched == stops_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers() == Qt::NoModifier) {
+            open_->click();
+            return true;
+        }
+    }
+    if (watched == stops_ && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(this, &TableReadingForm::tellFirstStop, Qt::QueuedConnection);
     return QDialog::eventFilter(watched, event);
+}
+
+void TableReadingForm::tellFirstStop()
+{
+    if (!stops_->hasFocus() || stops_->count() == 0)
+        return;
+    // A list tells a reader of its current item when that changes; without
+    // one it is heard as a list alone.
+    const int row = std::max(stops_->currentRow(), 0);
+    stops_->setCurrentRow(-1);
+    stops_->setCurrentRow(row);
 }
 
 std::optional<entries::OpenedTable>

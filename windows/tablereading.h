@@ -51,8 +51,8 @@ public:
     QPushButton* openButton() const { return open_; }
 
     // «Открыть таблицу»: the window closes with the table read where
-    // nothing stops it; else the list of what does gets the focus and is
-    // said.
+    // nothing stops it; else the list of what does gets the focus, on its
+    // first item, which a screen reader says.
     void tryOpen();
     // The table as placed, once the window closed with it.
     const std::optional<entries::OpenedTable>& opened() const { return opened_; }
@@ -63,6 +63,14 @@ protected:
 private:
     void buildColumnChoices();
     void showStops();
+    // What stops the table now, or that nothing does, as said.
+    QString news() const;
+    // A list named by its title and the item it shows.
+    static void nameChoice(QComboBox* choice, const QString& title);
+    void say(const QString& words);
+    // The first of what stops the table, or the one current, told to a
+    // screen reader as the list takes the focus.
+    void tellFirstStop();
 
     app::TableReadingModel* model_ = nullptr;
     QComboBox* sheetChoice_ = nullptr;

@@ -224,7 +224,9 @@ QVariant TableReadingModel::data(const QModelIndex& index, int role) const
         return words;
     }
     case Qt::ToolTipRole:
-        return sum ? QVariant(QStringLiteral("У классов вместе %1").arg(*sum)) : QVariant();
+        if (sum)
+            return QStringLiteral("У классов вместе %1").arg(*sum);
+        return text.trimmed().isEmpty() ? QVariant() : QVariant(text);
     case Qt::BackgroundRole:
         if (sum)
             return tint(229, 57, 53);
@@ -254,7 +256,7 @@ QVariant TableReadingModel::headerData(int section, Qt::Orientation orientation,
         if (section < 0 || section >= rowCount())
             return {};
         const int number = table()->rows[section].number;
-        const char16_t* kinds[] = {u"предмет", u"заголовок", u"класс", u"итоги", u""};
+        const char16_t* kinds[] = {u"предмет, учитель", u"заголовок", u"класс", u"итоги", u""};
         const QString kind = QString::fromUtf16(kinds[int(rowKind(section))]);
         if (role == Qt::DisplayRole)
             return kind.isEmpty() ? QString::number(number)

@@ -251,14 +251,21 @@ TEST_F(TableReadingTest, TheWindowByKeyboardAlone)
               1);
     EXPECT_EQ(changes(before, screen()), QString());
 
-    // Enter while something stops it: the window stays, on what stops it;
-    // then «Отмена» by Tab and Space.
+    // Enter while something stops it: the window stays, on what stops it,
+    // and on it already says it; then «Отмена» by Tab and Space.
     EXPECT_EQ(withWindow([](TableReadingForm& form) {
                   press(Qt::Key_Tab);
                   EXPECT_EQ(QApplication::focusWidget(), form.openButton());
                   press(Qt::Key_Return);
                   EXPECT_TRUE(form.isVisible());
                   EXPECT_EQ(QApplication::focusWidget(), form.stopsList());
+                  ReaderEvents events;
+                  press(Qt::Key_Return);
+                  EXPECT_TRUE(form.isVisible());
+                  EXPECT_EQ(
+                      events.announced(),
+                      QStringList {QStringLiteral("Открыть нельзя: Нет столбца «Учащихся на "
+                                                  "4»: выберите его в списке над столбцом.")});
                   press(Qt::Key_Tab);
                   press(Qt::Key_Tab);
                   EXPECT_EQ(QApplication::focusWidget(),
@@ -313,11 +320,13 @@ TEST_F(TableReadingTest, WhatAScreenReaderGetsOfTheWindow)
         if (QApplication::focusWidget() == form.stopsList())
             break;
     }
-    EXPECT_EQ(round,
-              (QStringList {"Что мешает открыть таблицу", "Открыть таблицу", "Отмена",
-                            "Столбец A «Класс»", "Столбец B «Всего»", "Столбец C «5»",
-                            "Столбец D «Хорошисты»", "Столбец E «3»", "Столбец F «2»",
-                            "Таблица файла «хорошисты.csv»"}));
+    EXPECT_EQ(
+        round,
+        (QStringList {"Что мешает открыть таблицу", "Открыть таблицу", "Отмена",
+                      "Столбец A «Класс»: Класс", "Столбец B «Всего»: Количество человек в классе",
+                      "Столбец C «5»: Учащихся на 5", "Столбец D «Хорошисты»: Не использовать",
+                      "Столбец E «3»: Учащихся на 3", "Столбец F «2»: Неуспевающих",
+                      "Таблица файла «хорошисты.csv»"}));
 
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(form.table());
     ASSERT_NE(grid, nullptr);
@@ -334,15 +343,18 @@ TEST_F(TableReadingTest, WhatAScreenReaderGetsOfTheWindow)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form.columnChoice(3))->text(QAccessible::Value),
               QStringLiteral("Не использовать"));
 
-    // A choice changed is said with what now stops the table, or that
-    // nothing does.
+    // A choice changed is said, with what now stops the table or that
+    // nothing does: Orca says neither a list's item nor its change.
     ReaderEvents events;
     form.columnChoice(3)->setCurrentIndex(int(ColumnUse::Graded4));
-    EXPECT_EQ(events.announced(), QStringList {QStringLiteral("Ничего не мешает открыть таблицу")});
+    EXPECT_EQ(events.announced(),
+              QStringList {QStringLiteral("Учащихся на 4. Ничего не мешает открыть таблицу")});
+    EXPECT_EQ(accessibleName(form.columnChoice(3)),
+              QStringLiteral("Столбец D «Хорошисты»: Учащихся на 4"));
     form.columnChoice(0)->setCurrentIndex(int(ColumnUse::None));
     EXPECT_EQ(events.announced().value(1),
-              QStringLiteral("Мешает открыть: Нет столбца «Класс»: выберите его в списке над "
-                             "столбцом."));
+              QStringLiteral("Не использовать. Мешает открыть: Нет столбца «Класс»: выберите его в "
+                             "списке над столбцом."));
 }
 
 // Of a book with several class tables, the sheet is chosen first; until it
