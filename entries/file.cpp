@@ -31,28 +31,18 @@ QString lowerFirst(QString text)
 // says why it cannot (nor is a pipe opened, which would block).
 qint64 sizeLimit(const QString& path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return kMaxFileBytes;
-    return workbook::looksLikeWorkbook(file.read(8)) ? workbook::kMaxFileBytes : kMaxFileBytes;
+    return workbook::looksLikeWorkbook(firstBytes(path, 8)) ? workbook::kMaxFileBytes
+                                                            : kMaxFileBytes;
 }
 
-// The file's bytes read by `read`, a message naming the file.
+// The file's bytes read by `read`, a message naming the file; Unsure stays
+// Unsure.
 template <class Read>
 auto readFile(const QString& path, Read read)
 {
-    const QString lead =
-        QStringLiteral("Не удалось открыть файл «%1»").arg(files::nativePath(path));
-    QByteArray bytes;
-    try {
-        bytes = files::readWhole(path, sizeLimit(path));
-    } catch (const files::ReadError& e) {
-        fail(lead + QStringLiteral(": ") + e.cause() + u'.');
-    }
-    if (bytes.isEmpty())
-        fail(lead + QStringLiteral(": файл пуст."));
-    const auto named = [&lead](const Error& e) {
-        return lead + QStringLiteral(".\n") + QString::fromStdString(e.message());
+    const QByteArray bytes = readToOpen(path, sizeLimit(path));
+    const auto named = [&path](const Error& e) {
+        return openFailure(path) + QStringLiteral(".\n") + QString::fromStdString(e.message());
     };
     try {
         return read(bytes);
@@ -65,10 +55,37 @@ auto readFile(const QString& path, Read read)
 
 }  // namespace
 
+QString openFailure(const QString& path)
+{
+    return QStringLiteral("Не удалось открыть файл «%1»").arg(files::nativePath(path));
+}
+
+QByteArray firstBytes(const QString& path, qsizetype count)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(count);
+}
+
+QByteArray readToOpen(const QString& path, qint64 limit)
+{
+    QByteArray bytes;
+    try {
+        bytes = files::readWhole(path, limit);
+    } catch (const files::ReadError& e) {
+        fail(openFailure(path) + QStringLiteral(": ") + e.cause() + u'.');
+    }
+    if (bytes.isEmpty())
+        fail(openFailure(path) + QStringLiteral(": файл пуст."));
+    return bytes;
+}
+
 Entries openEntries(const QString& path, const QStringList& names, const QString& decimalSeparator)
 {
-    return readFile(
-        path, [&](const QByteArray& bytes) { return readTable(bytes, names, decimalSeparator); });
+    return readFile(path, [&](const QByteArray& bytes) {
+        return readTable(bytes, names, decimalSeparator);
+    });
 }
 
 std::variant<OpenedTable, TableReading> openTable(const QString& path, const QStringList& names,

@@ -14,6 +14,20 @@ namespace entries {
 // hundred bytes. A workbook has a bound of its own (workbook::kMaxFileBytes).
 inline constexpr qint64 kMaxFileBytes = 1024 * 1024;
 
+// How a message about a file that could not be opened begins: «Не удалось
+// открыть файл «…»», the path as the system writes it, no full stop.
+QString openFailure(const QString& path);
+
+// Up to `count` of the file's first bytes, to tell what it is by; none for
+// what is no regular file or cannot be opened (readToOpen says why).
+QByteArray firstBytes(const QString& path, qsizetype count);
+
+// Every byte of the file at path, refused by its size over `limit` unread.
+// Throws Error openFailure(path) + ": <cause>." for a file that is gone, a
+// folder, not a regular file, unreadable or over the bound, and "…: файл
+// пуст." for an empty one.
+QByteArray readToOpen(const QString& path, qint64 limit);
+
 // The entries in the file at path: a text table or a workbook, told by its
 // first bytes (readTable), numbers stored as numbers written with the
 // decimal separator given. Throws Error:

@@ -2,6 +2,7 @@
 
 #include "table.h"
 #include "words.h"
+#include "workbook.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <numeric>
 #include <utility>
 
@@ -249,17 +249,44 @@ std::optional<ClassHit> className(const QString& text, const QStringList& keys)
 
 // ---- Rows
 
-bool holds(const ListRow& row, qsizetype cell)
+// A sheet's row as the reader walks it: a text for each cell from the first
+// column to the last one the row holds, empty where it holds none.
+struct Row {
+    int number = 0;
+    QStringList cells;
+    // A formula whose result the file did not keep: no text to read.
+    QList<bool> unsaved;
+
+    bool unsavedAt(qsizetype cell) const
+    {
+        return cell >= 0 && cell < unsaved.size() && unsaved[cell];
+    }
+};
+
+Row rowOf(const SheetRow& from)
+{
+    const int width = from.cells.isEmpty() ? 0 : from.cells.back().column;
+    Row row {from.number, QStringList(width), QList<bool>(width, false)};
+    for (const SheetCell& cell : from.cells) {
+        if (cell.kind == SheetCell::Kind::Uncomputed)
+            row.unsaved[cell.column - 1] = true;
+        else
+            row.cells[cell.column - 1] = cell.text;
+    }
+    return row;
+}
+
+bool holds(const Row& row, qsizetype cell)
 {
     if (cell < 0 || cell >= row.cells.size())
         return false;
-    if (row.state(cell) == CellState::UnsavedFormula)
+    if (row.unsavedAt(cell))
         return true;
     const QString& text = row.cells[cell];
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); });
 }
 
-QList<qsizetype> held(const ListRow& row)
+QList<qsizetype> held(const Row& row)
 {
     QList<qsizetype> cells;
     for (qsizetype i = 0; i < row.cells.size(); ++i) {
@@ -269,10 +296,9 @@ QList<qsizetype> held(const ListRow& row)
     return cells;
 }
 
-QString text(const ListRow& row, qsizetype cell)
+QString text(const Row& row, qsizetype cell)
 {
-    return holds(row, cell) && row.state(cell) == CellState::Shown ? row.cells[cell].trimmed()
-                                                                   : QString();
+    return holds(row, cell) && !row.unsavedAt(cell) ? row.cells[cell].trimmed() : QString();
 }
 
 struct Labels {
@@ -283,7 +309,7 @@ struct Labels {
 };
 
 // Reads the labels of a line into `labels`.
-void readLabels(const ListRow& row, Labels& labels, const QStringList& keys)
+void readLabels(const Row& row, Labels& labels, const QStringList& keys)
 {
     const QList<qsizetype> cells = held(row);
     for (qsizetype k = 0; k < cells.size(); ++k) {
@@ -348,7 +374,7 @@ struct Heading {
 
 // Whether the row is a list's heading: a pupils' column and one cell more,
 // or alone. Throws for two pupils' columns.
-std::optional<Heading> readHeading(const ListRow& row, const QString& sheet)
+std::optional<Heading> readHeading(const Row& row, const QString& sheet)
 {
     const QList<qsizetype> cells = held(row);
     QList<qsizetype> whole;
@@ -404,7 +430,7 @@ std::optional<Heading> readHeading(const ListRow& row, const QString& sheet)
 // A second heading row right under the first, as a merged «Четверти» over
 // «1», «2», «3», «4» gives, or periods under an empty first row: nothing in
 // the pupils' column, and each cell a period with what stands above it.
-bool joinSecondRow(Heading& heading, const ListRow& row)
+bool joinSecondRow(Heading& heading, const Row& row)
 {
     const QList<qsizetype> cells = held(row);
     if (cells.isEmpty())
@@ -412,7 +438,7 @@ bool joinSecondRow(Heading& heading, const ListRow& row)
     QStringList joined = heading.texts;
     joined.resize(std::max(joined.size(), row.cells.size()));
     for (const qsizetype i : cells) {
-        if (heading.markless(i) || row.state(i) != CellState::Shown)
+        if (heading.markless(i) || row.unsavedAt(i))
             return false;
         // A merged cell's text stands in its first cell alone.
         QString upper;
@@ -436,7 +462,7 @@ bool joinSecondRow(Heading& heading, const ListRow& row)
 struct RawPupil {
     int row = 0;
     QString name;
-    ListRow cells;
+    Row cells;
     // Its class: the class column's text (carried down from the cell above
     // where it is empty, as a merged cell leaves it), else the line above.
     QString classText;
@@ -455,10 +481,10 @@ struct Block {
 constexpr int kMaxListRows = report::kMaxClasses * kMaxPupils;
 
 // A mark as read; a cell of blanks or invisible characters alone holds none.
-MarkCell markCell(const ListRow& row, qsizetype cell)
+MarkCell markCell(const Row& row, qsizetype cell)
 {
     MarkCell mark;
-    if (row.state(cell) == CellState::UnsavedFormula) {
+    if (row.unsavedAt(cell)) {
         mark.read = Mark::Unsaved;
         return mark;
     }
@@ -688,8 +714,8 @@ bool readSheet(const Sheet& sheet, Context& context, Reading& reading, bool& any
     int classRow = 0;
     bool found = false;
 
-    ListRow row;
-    while (sheet.rows(row)) {
+    for (const SheetRow& sheetRow : sheet.rows) {
+        Row row = rowOf(sheetRow);
         const QList<qsizetype> cells = held(row);
         if (cells.isEmpty())
             continue;
@@ -797,7 +823,7 @@ bool readSheet(const Sheet& sheet, Context& context, Reading& reading, bool& any
             }))
             continue;  // a «№» waiting for a pupil
         if (heading.classCell >= 0 && holds(row, heading.classCell)) {
-            if (row.state(heading.classCell) == CellState::UnsavedFormula)
+            if (row.unsavedAt(heading.classCell))
                 fail(placeText(context.sheet, row.number, heading.classCell) +
                      QStringLiteral("в ячейке класса формула, результат которой не сохранен в "
                                     "файле: откройте его в электронной таблице, пересчитайте и "
@@ -819,7 +845,6 @@ bool readSheet(const Sheet& sheet, Context& context, Reading& reading, bool& any
                      .arg(kMaxPupils));
         block->pupils << std::move(pupil);
         pending = Labels {};
-        row = ListRow {};
     }
     if (block)
         finish(*block, context, reading);
@@ -857,38 +882,21 @@ QChar separator(QStringView text)
 
 }  // namespace
 
-CellState ListRow::state(qsizetype cell) const
+Sheet textSheet(const csv::Decoded& decoded, const QString& name)
 {
-    return cell >= 0 && cell < states.size() ? states[cell] : CellState::Shown;
-}
-
-Sheet textSheet(csv::Decoded decoded, const QString& name)
-{
-    struct Source {
-        csv::Decoded decoded;
-        std::optional<csv::Reader> reader;
-    };
-    auto source = std::make_shared<Source>();
-    source->decoded = std::move(decoded);
-    source->reader.emplace(source->decoded, separator(source->decoded.text));
-    return {name, [source](ListRow& row) {
-                csv::Row read;
-                if (!source->reader->next(read))
-                    return false;
-                row = ListRow {read.number, read.cells, {}};
-                return true;
-            }};
-}
-
-Sheet rowsSheet(QList<ListRow> rows, const QString& name)
-{
-    auto source = std::make_shared<std::pair<QList<ListRow>, qsizetype>>(std::move(rows), 0);
-    return {name, [source](ListRow& row) {
-                if (source->second == source->first.size())
-                    return false;
-                row = source->first[source->second++];
-                return true;
-            }};
+    Sheet sheet {name, {}, {}};
+    csv::Reader reader(decoded, separator(decoded.text));
+    csv::Row read;
+    while (reader.next(read)) {
+        SheetRow row {read.number, {}};
+        for (qsizetype i = 0; i < read.cells.size(); ++i) {
+            if (!read.cells[i].isEmpty())
+                row.cells.append({int(i) + 1, SheetCell::Kind::Text, read.cells[i]});
+        }
+        if (!row.cells.isEmpty())
+            sheet.rows << std::move(row);
+    }
+    return sheet;
 }
 
 Reading readSheets(const QList<Sheet>& sheets, const QString& fileName, const QStringList& names)
@@ -928,6 +936,14 @@ Reading readSheets(const QList<Sheet>& sheets, const QString& fileName, const QS
 Reading readText(QByteArrayView bytes, const QString& fileName, const QStringList& names)
 {
     return readSheets({textSheet(csv::decode(bytes))}, fileName, names);
+}
+
+Reading readBytes(QByteArrayView bytes, const QString& fileName, const QString& decimalSeparator,
+                  const QStringList& names)
+{
+    if (!workbook::looksLikeWorkbook(bytes))
+        return readText(bytes, fileName, names);
+    return readSheets(workbook::read(bytes, decimalSeparator).sheets, fileName, names);
 }
 
 std::optional<int> periodOrder(const QString& heading)

@@ -14,13 +14,13 @@
 #include "csv.h"
 #include "entries.h"
 #include "marks.h"
+#include "sheet.h"
 
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 namespace entries::marks {
@@ -40,33 +40,11 @@ inline constexpr qsizetype kMaxNameLength = 200;
 // subjects, are far fewer.
 inline constexpr int kMaxMarkColumns = 64;
 
-// What a cell holds beyond its text.
-enum class CellState : quint8 {
-    Shown,           // its text is what the spreadsheet shows
-    UnsavedFormula,  // a formula whose result the file did not keep: no text to read
-};
-
-struct ListRow {
-    int number = 0;           // as the spreadsheet numbers its rows, from 1
-    QStringList cells;        // each cell's text as the spreadsheet shows it
-    QList<CellState> states;  // by cell; a cell past its end is Shown
-    CellState state(qsizetype cell) const;
-};
-
-// Rows one by one; false at the end.
-using ListRows = std::function<bool(ListRow&)>;
-
-struct Sheet {
-    QString name;  // empty for a text table or a paste
-    ListRows rows;
-};
-
-// A sheet of a text table's rows (entries::csv): its cells as the text
-// layer reads them, the guard taken off, every cell Shown. The separator is
-// the one of ";", "," and tab found on the most lines.
-Sheet textSheet(csv::Decoded decoded, const QString& name = QString());
-// A sheet of rows read already.
-Sheet rowsSheet(QList<ListRow> rows, const QString& name = QString());
+// A text table's rows as a sheet (sheet.h), each cell that holds a text a
+// Text cell, as the text layer reads it, the guard taken off. The separator
+// is the one of ";", "," and tab found on the most lines. Throws Error for
+// what the text layer refuses (a quote left open).
+Sheet textSheet(const csv::Decoded& decoded, const QString& name = QString());
 
 // Where a list's class was found, in the order it is looked for.
 enum class ClassFrom : quint8 {
@@ -154,6 +132,9 @@ public:
 // over, a class's name alone begins that class's pupils, and a new heading
 // row begins a new list.
 //
+// A cell whose formula's result the file did not keep (SheetCell::Kind::
+// Uncomputed) is a mark of its own, Mark::Unsaved, for the teacher to give.
+//
 // Throws NotAList where no sheet has a list, Error for a list with no mark
 // column, a heading with two pupils' columns, a class of more than
 // kMaxPupils, more than 14 classes in all, more than kMaxMarkColumns, a
@@ -166,6 +147,14 @@ Reading readSheets(const QList<Sheet>& sheets, const QString& fileName,
 // class table's: one sheet without a name.
 Reading readText(QByteArrayView bytes, const QString& fileName,
                  const QStringList& names = classNames());
+
+// A list in a file's bytes: a workbook (workbook::read, told by its bytes,
+// numbers stored as numbers written with the decimal separator given) read
+// sheet by sheet, a gradebook of a sheet per class giving a class per sheet;
+// anything else a text table (readText). Throws as those do.
+Reading readBytes(QByteArrayView bytes, const QString& fileName,
+                  const QString& decimalSeparator = QStringLiteral(","),
+                  const QStringList& names = classNames());
 
 // The words of a list. A period's place in the school year, later periods
 // higher: quarters, halves and trimesters by the time they end, the year,

@@ -27,8 +27,6 @@ namespace {
 
 // Wide enough for two periods' columns of every measure on a common screen.
 constexpr QSize kSize(1160, 620);
-// What a window manager's frame may add around it.
-constexpr QSize kFrameAllowance(16, 48);
 
 // How long a message waits for the window to become active.
 constexpr std::chrono::milliseconds kActivationWait {2000};
@@ -145,7 +143,7 @@ void ComparisonForm::compareWithEarlier()
     table_->setCurrentIndex(model_->index(0, 0));
     if (!placed_) {
         placed_ = true;
-        placeOnScreen();
+        app::centreWhereActive(this, kSize);
     }
     app::showWindow(this);
     table_->setFocus(Qt::OtherFocusReason);
@@ -182,19 +180,6 @@ bool ComparisonForm::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate && !pending_.isEmpty())
         QTimer::singleShot(0, this, &ComparisonForm::tellPending);
     return app::ComparisonWindow::event(event);
-}
-
-void ComparisonForm::placeOnScreen()
-{
-    // Centred on the free area of the screen the teacher works on, and no
-    // larger than it.
-    const QWidget* from = QApplication::activeWindow();
-    const QRect area = app::availableAreaFor(from ? from->frameGeometry() : QRect());
-    if (area.isEmpty())
-        return;
-    QRect place(QPoint(), kSize.boundedTo(area.size() - kFrameAllowance));
-    place.moveCenter(area.center());
-    setGeometry(place);
 }
 
 document::Comparison ComparisonForm::document() const

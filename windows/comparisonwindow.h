@@ -47,7 +47,6 @@ protected:
 private:
     // The comparison as a document made today.
     document::Comparison document() const;
-    void placeOnScreen();
     // What could not be compared, told in the error box over this window once
     // it is active, so that the box hands the focus back to the table.
     void tellOnceActive(const QString& message);

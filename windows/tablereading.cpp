@@ -2,7 +2,6 @@
 
 #include "app/accessibility/announce.h"
 #include "app/kit/cellview.h"
-#include "app/kit/namedlist.h"
 #include "app/kit/screenfit.h"
 #include "app/session/readingmodel.h"
 #include "app/shell/guard.h"
@@ -29,7 +28,6 @@ using entries::ColumnUse;
 
 // Wide enough for a class table's dozen columns beside their lists.
 constexpr QSize kSize(1120, 660);
-constexpr QSize kFrameAllowance(16, 48);
 constexpr int kChoicesWidth = 290;
 constexpr int kStopsHeight = 130;
 const QString kSheetWords = QStringLiteral("Лист с таблицей классов");
@@ -71,13 +69,12 @@ TableReadingForm::TableReadingForm(const QString& fileName, entries::TableReadin
         sheetChoice_->addItems(model_->sheets());
         sheetChoice_->setPlaceholderText(QStringLiteral("выберите лист"));
         sheetChoice_->setCurrentIndex(-1);
-        nameChoice(sheetChoice_, kSheetWords);
+        sheetChoice_->setName(kSheetWords, kSheetWords);
         row->addWidget(sheetChoice_, 1);
         layout->addLayout(row);
         app::connectGuarded(sheetChoice_, &QComboBox::currentIndexChanged, this, [this] {
             model_->chooseSheet(sheetChoice_->currentIndex());
             buildColumnChoices();
-            nameChoice(sheetChoice_, kSheetWords);
             say(sheetChoice_->currentText() + QStringLiteral(". ") + news());
         });
     }
@@ -130,12 +127,7 @@ TableReadingForm::TableReadingForm(const QString& fileName, entries::TableReadin
     buildColumnChoices();
     showStops();
 
-    const QWidget* from = parent ? parent->window() : nullptr;
-    const QRect area = app::availableAreaFor(from ? from->frameGeometry() : QRect());
-    QRect place(QPoint(), area.isEmpty() ? kSize : kSize.boundedTo(area.size() - kFrameAllowance));
-    if (!area.isEmpty())
-        place.moveCenter(area.center());
-    setGeometry(place);
+    app::centreWhereActive(this, kSize);
     // What stops it is heard first; the table and the lists are a Tab away.
     stops_->setFocus(Qt::OtherFocusReason);
 }
@@ -158,15 +150,13 @@ void TableReadingForm::buildColumnChoices()
         for (int use = 0; use < entries::kColumnUses; ++use)
             choice->addItem(entries::useName(ColumnUse(use)), use);
         choice->setCurrentIndex(int(model_->use(column)));
-        nameChoice(choice, title);
+        choice->setName(title, title);
         choicesLayout_->addWidget(choice);
         columnChoices_ << choice;
-        app::connectGuarded(choice, &QComboBox::currentIndexChanged, this,
-                            [this, column, choice, title] {
-                                model_->setUse(column, ColumnUse(choice->currentData().toInt()));
-                                nameChoice(choice, title);
-                                say(choice->currentText() + QStringLiteral(". ") + news());
-                            });
+        app::connectGuarded(choice, &QComboBox::currentIndexChanged, this, [this, column, choice] {
+            model_->setUse(column, ColumnUse(choice->currentData().toInt()));
+            say(choice->currentText() + QStringLiteral(". ") + news());
+        });
         if (previous)
             setTabOrder(previous, choice);
         previous = choice;
@@ -210,22 +200,10 @@ QString TableReadingForm::news() const
                            : QStringLiteral("Мешает открыть: ") + stops.front();
 }
 
-void TableReadingForm::nameChoice(QComboBox* choice, const QString& title)
-{
-    // Orca 43 says neither the item a list of Qt's shows nor its change:
-    // the item is in the name, and a change is said.
-    const QString name = choice->currentIndex() < 0
-        ? title
-        : QStringLiteral("%1: %2").arg(title, choice->currentText());
-    static_cast<app::NamedList*>(choice)->setName(name, name);
-}
-
 void TableReadingForm::say(const QString& words)
 {
-    // Said by the window behind: Orca says a dialog's every label before
-    // words its dialog says.
-    QWidget* behind = parentWidget();
-    app::announce(behind ? behind->window() : this, words);
+    // Orca 43 says neither the item a list of Qt's shows nor its change.
+    app::announce(this, words);
 }
 
 void TableReadingForm::tryOpen()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dialogs/tablereadingdialogs.h"
+#include "app/kit/namedlist.h"
 #include "entries/reading.h"
 
 #include <QDialog>
@@ -65,15 +66,13 @@ private:
     void showStops();
     // What stops the table now, or that nothing does, as said.
     QString news() const;
-    // A list named by its title and the item it shows.
-    static void nameChoice(QComboBox* choice, const QString& title);
     void say(const QString& words);
     // The first of what stops the table, or the one current, told to a
     // screen reader as the list takes the focus.
     void tellFirstStop();
 
     app::TableReadingModel* model_ = nullptr;
-    QComboBox* sheetChoice_ = nullptr;
+    app::NamedList* sheetChoice_ = nullptr;
     QVBoxLayout* choicesLayout_ = nullptr;
     QWidget* choicesPane_ = nullptr;
     QList<QComboBox*> columnChoices_;

@@ -24,6 +24,7 @@ WindowSet::WindowSet()
 
 WindowSet::~WindowSet()
 {
+    marks_.reset();
     comparison_.reset();
     about_.reset();
     instruction_.reset();
@@ -37,6 +38,13 @@ ComparisonForm& WindowSet::comparison() const
     if (!comparison_)
         comparison_ = std::make_unique<ComparisonForm>(*session_);
     return *comparison_;
+}
+
+MarksForm& WindowSet::marks() const
+{
+    if (!marks_)
+        marks_ = std::make_unique<MarksForm>(*session_);
+    return *marks_;
 }
 
 void WindowSet::showInstruction() const { app::showWindow(instruction_.get()); }

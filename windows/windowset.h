@@ -8,6 +8,7 @@
 #include "app/contracts/windows.h"
 #include "app/session/session.h"
 #include "comparisonwindow.h"
+#include "markswindow.h"
 
 #include <QObject>
 
@@ -15,11 +16,12 @@
 
 // The five windows as the program, the tests and the benchmarks make them:
 // created hidden in the order welcome, data entry, results, instruction,
-// about, and destroyed in the reverse order; and the comparison window, made
-// the first time it is asked for and destroyed first. The windows reach one
-// another and the session through the set, which outlives them all, and it
-// follows the user's number format: read from the system's locale when the
-// set is made and again whenever the system announces a change of it.
+// about, and destroyed in the reverse order; and the comparison and marks
+// windows, each made the first time it is asked for and destroyed first.
+// The windows reach one another and the session through the set, which
+// outlives them all, and it follows the user's number format: read from the
+// system's locale when the set is made and again whenever the system
+// announces a change of it.
 class WindowSet : public QObject, public app::Windows {
 public:
     WindowSet();
@@ -31,6 +33,7 @@ public:
     TForm4& instruction() const { return *instruction_; }
     TForm5& about() const { return *about_; }
     ComparisonForm& comparison() const override;
+    MarksForm& marks() const override;
 
     void showInstruction() const override;
     void showAbout() const override;
@@ -54,4 +57,5 @@ private:
     std::unique_ptr<TForm5> about_;
     // Made when first asked for, so that start-up does not pay for it.
     mutable std::unique_ptr<ComparisonForm> comparison_;
+    mutable std::unique_ptr<MarksForm> marks_;
 };

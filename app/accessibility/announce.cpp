@@ -19,7 +19,9 @@ namespace app {
 namespace {
 
 // The notification: no object of its own, and no child of its window's;
-// the window is only where a reader finds its application.
+// the window is only where a reader finds its application. Its parent is
+// the application: Orca says every window a notification is within that is
+// a dialog, captions and all, before its words.
 class Notification : public QAccessibleInterface {
 public:
     explicit Notification(QWidget* window) : window_(window) { }
@@ -31,7 +33,8 @@ public:
     QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override
     {
-        return window_ ? QAccessible::queryAccessibleInterface(window_.data()) : nullptr;
+        return window_ ? QAccessible::queryAccessibleInterface(QCoreApplication::instance())
+                       : nullptr;
     }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }

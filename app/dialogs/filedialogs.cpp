@@ -60,4 +60,12 @@ QString entriesOpenFilter()
                           "табуляциями (*.tsv *.txt);;Все файлы (*)");
 }
 
+QString listsOpenFilter()
+{
+    return QStringLiteral("Списки и журналы (*.xlsx *.ods *.xls *.csv *.tsv *.txt *.html *.htm);;"
+                          "Книга электронной таблицы (*.xlsx *.ods *.xls);;Страница журнала "
+                          "(*.html *.htm);;Таблица CSV (*.csv);;Текст с табуляциями (*.tsv "
+                          "*.txt);;Все файлы (*)");
+}
+
 }  // namespace app

@@ -36,4 +36,8 @@ QString askPdfPath(QWidget* parent, const QString& proposedPath);
 // The files the entries are opened from: this program's and a spreadsheet's.
 QString entriesOpenFilter();
 
+// The files pupils' lists are read from: a spreadsheet's, a journal's
+// export or saved page.
+QString listsOpenFilter();
+
 }  // namespace app

@@ -23,9 +23,11 @@ public:
             list()->isEditable() ? list()->lineEdit()->text() : list()->currentText();
         switch (kind) {
         case QAccessible::Name:
-            return list()->accessibleName().isEmpty() && !shown.isEmpty()
-                ? shown
-                : QAccessibleWidget::text(kind);
+            if (list()->accessibleName().isEmpty() && !shown.isEmpty())
+                return shown;
+            if (!list()->isEditable() && !shown.isEmpty())
+                return QAccessibleWidget::text(kind) + QStringLiteral(": ") + shown;
+            return QAccessibleWidget::text(kind);
         case QAccessible::Value:
             return shown;
         case QAccessible::Accelerator:
@@ -69,6 +71,19 @@ public:
     QAccessibleInterface* focusChild() const override
     {
         return list()->isEditable() ? child(1) : QAccessibleWidget::focusChild();
+    }
+
+    // A caption beside a list to choose from is not what a reader should
+    // say for it: Orca speaks a label in place of the name, and the name
+    // is what holds the item shown.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        if (!list()->isEditable())
+            found.removeIf(
+                [](const auto& relation) { return relation.second & QAccessible::Label; });
+        return found;
     }
 
     QAccessible::State state() const override
@@ -116,8 +131,14 @@ NamedList::NamedList(QWidget* parent, bool editable) : QComboBox(parent)
 {
     static const bool installed = (QAccessible::installFactory(namedListInterface), true);
     Q_UNUSED(installed);
-    if (!editable)
+    if (!editable) {
+        // The name holds the item shown: a reader is told it has changed.
+        connect(this, &QComboBox::currentIndexChanged, this, [this] {
+            QAccessibleEvent event(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        });
         return;
+    }
     setEditable(true);
     connect(lineEdit(), &QLineEdit::textChanged, this, &NamedList::nameField);
 }

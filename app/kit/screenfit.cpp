@@ -1,7 +1,9 @@
 #include "screenfit.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -29,6 +31,19 @@ QRect fitIntoArea(const QRect& outer, const QRect& area)
     const Span x = fitSpan({outer.x(), outer.width()}, {area.x(), area.width()});
     const Span y = fitSpan({outer.y(), outer.height()}, {area.y(), area.height()});
     return {x.start, y.start, x.length, y.length};
+}
+
+void centreWhereActive(QWidget* window, QSize size)
+{
+    // What a window manager's frame may add around a window.
+    constexpr QSize kFrameAllowance(16, 48);
+    const QWidget* from = QApplication::activeWindow();
+    const QRect area = availableAreaFor(from ? from->frameGeometry() : QRect());
+    if (area.isEmpty())
+        return;
+    QRect place(QPoint(), size.boundedTo(area.size() - kFrameAllowance));
+    place.moveCenter(area.center());
+    window->setGeometry(place);
 }
 
 QRect availableAreaFor(const QRect& outer)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
+
+class QWidget;
 
 namespace app {
 
@@ -13,5 +16,11 @@ QRect fitIntoArea(const QRect& outer, const QRect& area);
 // rectangle's top left corner, else its centre, else of the primary screen;
 // empty without any screen.
 QRect availableAreaFor(const QRect& outer);
+
+// A window of the program's own placed where the teacher works: centred on
+// the free area of the screen of the window active now, `size` or smaller
+// where that area, less what a window manager's frame may add around it,
+// is smaller. Nothing without a screen.
+void centreWhereActive(QWidget* window, QSize size);
 
 }  // namespace app

@@ -2,12 +2,9 @@
 
 #include "entries/table.h"
 #include "files/files.h"
+#include "htmltables.h"
 
 #include <QMimeData>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextFrame>
-#include <QTextTable>
 #include <QUrl>
 
 #include <algorithm>
@@ -27,52 +24,21 @@ bool blank(const QString& text)
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
 }
 
-QTextTable* firstTable(QTextFrame* frame)
-{
-    for (QTextFrame* child : frame->childFrames()) {
-        if (auto* table = qobject_cast<QTextTable*>(child))
-            return table;
-        if (QTextTable* inner = firstTable(child))
-            return inner;
-    }
-    return nullptr;
-}
-
-// A merged cell's text stands in its first row and column; the others it
-// covers are empty, as a spreadsheet copies them.
-QList<QStringList> cellsOf(const QTextTable& table)
-{
-    QList<QStringList> rows;
-    for (int r = 0; r < table.rows(); ++r) {
-        QStringList& cells = rows.emplace_back();
-        for (int c = 0; c < table.columns(); ++c) {
-            const QTextTableCell cell = table.cellAt(r, c);
-            if (cell.row() != r || cell.column() != c) {
-                cells << QString();
-                continue;
-            }
-            QTextCursor cursor = cell.firstCursorPosition();
-            cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-            cells << cursor.selectedText()
-                         .replace(QChar::ParagraphSeparator, u'\n')
-                         .replace(QChar::LineSeparator, u'\n')
-                         .trimmed();
-        }
-    }
-    return rows;
-}
-
 // Nothing when the HTML holds neither a table nor text: a picture's, say.
 std::optional<QList<entries::ClassEntry>> htmlTable(const QString& html)
 {
     if (html.size() > kMaxPastedHtml)
         fail(QStringLiteral("В буфере обмена больше %1 HTML, а таблица классов намного меньше.")
                  .arg(files::sizeText(kMaxPastedHtml)));
-    QTextDocument document;
-    document.setHtml(html);
-    if (const QTextTable* table = firstTable(document.rootFrame()))
-        return entries::readPastedCells(cellsOf(*table));
-    const QString text = document.toPlainText();
+    HtmlPage page;
+    try {
+        page = readHtmlPage(html);
+    } catch (const entries::Error& e) {
+        fail(QString::fromStdString(e.message()));
+    }
+    if (!page.tables.isEmpty())
+        return entries::readPastedCells(page.tables.front().rows);
+    const QString text = page.after.join(u'\n');
     if (blank(text))
         return std::nullopt;
     return entries::readPastedTable(text);

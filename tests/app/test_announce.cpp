@@ -100,8 +100,9 @@ TEST_F(AnnounceTest, WordsSaidTogetherEachKeepANotificationOfTheirOwn)
         EXPECT_EQ(notification->role(), QAccessible::Notification);
         EXPECT_EQ(notification->text(QAccessible::Name).toStdString(),
                   words[static_cast<qsizetype>(i)].toStdString());
-        // Found in the window's application, yet no child of the window.
-        EXPECT_EQ(notification->parent(), QAccessible::queryAccessibleInterface(&entry));
+        // Found in the window's application, yet within no window.
+        EXPECT_EQ(notification->parent(),
+                  QAccessible::queryAccessibleInterface(QCoreApplication::instance()));
     }
 }
 

@@ -1,7 +1,9 @@
 #include "app/kit/namedlist.h"
+#include "support/reader_events.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -44,6 +46,37 @@ TEST(NamedListTest, KeepsItsNameWhenAnItemIsChosen)
     app::NamedList bare(&window);
     bare.addItems(kItems);
     EXPECT_EQ(text(&bare, QAccessible::Name), "5а класс");
+}
+
+TEST(NamedListTest, AListToChooseFromIsNamedWithTheItemItShowsAndNotByItsCaption)
+{
+    QWidget window;
+    auto* form = new QFormLayout(&window);
+    auto* named = new app::NamedList(&window, false);
+    auto* plain = new QComboBox(&window);
+    form->addRow(QStringLiteral("Столбец оценок:"), named);
+    form->addRow(QStringLiteral("Другой:"), plain);
+    named->addItems(kItems);
+    named->setAccessibleName(QStringLiteral("Столбец оценок"));
+    EXPECT_FALSE(named->isEditable());
+    EXPECT_EQ(text(named, QAccessible::Name), "Столбец оценок: 5а класс");
+    EXPECT_EQ(text(named, QAccessible::Value), "5а класс");
+    // Orca says a caption in place of the name: the list has none, as Qt's
+    // own beside it has.
+    EXPECT_TRUE(
+        QAccessible::queryAccessibleInterface(named)->relations(QAccessible::Label).isEmpty());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(plain)->relations(QAccessible::Label).size(),
+              1);
+
+    // Another item chosen: the name follows, and a reader is told so.
+    testing_support::ReaderEvents events;
+    named->setCurrentIndex(1);
+    EXPECT_EQ(text(named, QAccessible::Name), "Столбец оценок: 5б класс");
+    EXPECT_EQ(events.names(QAccessible::NameChanged, QAccessible::ComboBox),
+              QStringList {QStringLiteral("Столбец оценок: 5б класс")});
+    // Emptied, it is named alone.
+    named->clear();
+    EXPECT_EQ(text(named, QAccessible::Name), "Столбец оценок");
 }
 
 TEST(NamedListTest, IsQtsEditableListInAllButTheName)

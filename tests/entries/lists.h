@@ -30,7 +30,7 @@ using entries::marks::Counts;
 using entries::marks::Reading;
 
 // A sheet of a text table, as the text layer reads it.
-inline entries::marks::Sheet sheet(const QString& text, const QString& name = QString())
+inline entries::Sheet sheet(const QString& text, const QString& name = QString())
 {
     return entries::marks::textSheet({text, entries::csv::Encoding::Utf8, false}, name);
 }
@@ -43,7 +43,7 @@ inline Reading readList(const QString& text, const QString& fileName = QString()
 inline Reading readBook(const QList<std::pair<QString, QString>>& sheets,
                         const QString& fileName = QString())
 {
-    QList<entries::marks::Sheet> book;
+    QList<entries::Sheet> book;
     for (const auto& [name, text] : sheets)
         book << sheet(text, name);
     return entries::marks::readSheets(book, fileName);

@@ -537,18 +537,27 @@ TEST(PupilsList, EachBadInputGetsItsMessage)
 
 TEST(PupilsList, AFormulaWithoutItsSavedResultIsAMarkToGiveOrAClassCellToFix)
 {
-    using entries::marks::CellState;
-    using entries::marks::ListRow;
-    const auto book = [](QList<ListRow> rows) {
-        return entries::marks::readSheets({entries::marks::rowsSheet(rows, "7а")}, QString());
+    // Rows as a workbook gives them: a cell "?" is a formula whose result
+    // the book does not hold, an empty text no cell at all.
+    const auto book = [](const QList<QStringList>& rows) {
+        entries::Sheet sheet {QStringLiteral("7а"), {}, {}};
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            entries::SheetRow& row = sheet.rows.emplace_back(entries::SheetRow {int(r) + 1, {}});
+            for (qsizetype c = 0; c < rows[r].size(); ++c) {
+                const QString& text = rows[r][c];
+                if (text == u"?")
+                    row.cells.append({int(c) + 1, entries::SheetCell::Kind::Uncomputed, {}});
+                else if (!text.isEmpty())
+                    row.cells.append({int(c) + 1, entries::SheetCell::Kind::Text, text});
+            }
+        }
+        return entries::marks::readSheets({sheet}, QString());
     };
-    constexpr CellState shown = CellState::Shown;
-    constexpr CellState unsaved = CellState::UnsavedFormula;
 
-    ClassList list = book({{1, {"ФИО", "Год", "Алгебра"}, {}},
-                           {2, {"Аникин Антон", "5", "4"}, {}},
-                           {3, {"Борисова Белла", "", "5"}, {shown, unsaved}},
-                           {4, {"Васин Виктор", "4", ""}, {shown, shown, unsaved}}})
+    ClassList list = book({{"ФИО", "Год", "Алгебра"},
+                           {"Аникин Антон", "5", "4"},
+                           {"Борисова Белла", "?", "5"},
+                           {"Васин Виктор", "4", "?"}})
                          .classes.at(0);
     ASSERT_EQ(lists_test::headings(list), QStringList({"Год", "Алгебра"}));
     EXPECT_EQ(list.pupils[1].marks[0].read, entries::marks::Mark::Unsaved);
@@ -563,17 +572,15 @@ TEST(PupilsList, AFormulaWithoutItsSavedResultIsAMarkToGiveOrAClassCellToFix)
     EXPECT_EQ(entries::marks::count(list, 0).counts, counts(3, 1, 2, 0, 0));
 
     // A subject column of formulas alone holds no marks it can show.
-    EXPECT_EQ(lists_test::headings(book({{1, {"ФИО", "Год", "Алгебра"}, {}},
-                                         {2, {"Аникин Антон", "5", ""}, {shown, shown, unsaved}}})
-                                       .classes.at(0)),
+    EXPECT_EQ(lists_test::headings(
+                  book({{"ФИО", "Год", "Алгебра"}, {"Аникин Антон", "5", "?"}}).classes.at(0)),
               QStringList {"Год"});
-    EXPECT_EQ(
-        entries_test::messageOf([&] {
-            book({{1, {"Класс", "ФИО", "Год"}, {}}, {2, {"", "Аникин Антон", "5"}, {unsaved}}});
-        }),
-        QStringLiteral("Лист «7а», строка 2, ячейка 1: в ячейке класса формула, результат "
-                       "которой не сохранен в файле: откройте его в электронной таблице, "
-                       "пересчитайте и сохраните снова."));
+    EXPECT_EQ(entries_test::messageOf([&] {
+                  book({{"Класс", "ФИО", "Год"}, {"?", "Аникин Антон", "5"}});
+              }),
+              QStringLiteral("Лист «7а», строка 2, ячейка 1: в ячейке класса формула, результат "
+                             "которой не сохранен в файле: откройте его в электронной таблице, "
+                             "пересчитайте и сохраните снова."));
 }
 
 // A list with every place where a name could slip into a message: a mark

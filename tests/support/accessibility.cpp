@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSet>
+#include <QTableView>
 #include <QWidget>
 
 namespace testing_support {
@@ -26,6 +27,10 @@ bool isInputControl(const QWidget* w)
 bool isPartOfAnother(const QWidget* w, const QWidget* window)
 {
     if (w->focusProxy() || qobject_cast<const QScrollBar*>(w))
+        return true;
+    // A table's corner button, which selects its cells.
+    if (qobject_cast<const QAbstractButton*>(w) &&
+        qobject_cast<const QTableView*>(w->parentWidget()))
         return true;
     for (const QWidget* up = w->parentWidget(); up && up != window; up = up->parentWidget())
         if (qobject_cast<const QComboBox*>(up) || qobject_cast<const QAbstractSpinBox*>(up) ||

@@ -10,9 +10,10 @@ namespace testing_support {
 // The controls of a window that a keyboard or screen-reader user works with:
 // every widget that takes the focus, and every field, list, slider, button
 // and spin box even if it does not, hidden ones included. Parts of another
-// control (a list's text field, a scroll area's bars, a menu bar's overflow
-// button) are left out: they hand their focus on, or are reached through
-// their control, which names its menu items by their texts.
+// control (a list's text field, a scroll area's bars, a table's corner
+// button, a menu bar's overflow button) are left out: they hand their focus
+// on, or are reached through their control, which names its menu items by
+// their texts.
 QList<QWidget*> accessibleControls(QWidget* window);
 
 // What a screen reader announces for a widget: its accessible name and
