@@ -83,9 +83,8 @@ QByteArray readToOpen(const QString& path, qint64 limit)
 
 Entries openEntries(const QString& path, const QStringList& names, const QString& decimalSeparator)
 {
-    return readFile(path, [&](const QByteArray& bytes) {
-        return readTable(bytes, names, decimalSeparator);
-    });
+    return readFile(
+        path, [&](const QByteArray& bytes) { return readTable(bytes, names, decimalSeparator); });
 }
 
 std::variant<OpenedTable, TableReading> openTable(const QString& path, const QStringList& names,
