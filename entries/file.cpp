@@ -35,6 +35,24 @@ qint64 sizeLimit(const QString& path)
                                                             : kMaxFileBytes;
 }
 
+// The file's bytes read by `read`, a message naming the file; Unsure stays
+// Unsure.
+template <class Read>
+auto readFile(const QString& path, Read read)
+{
+    const QByteArray bytes = readToOpen(path, sizeLimit(path));
+    const auto named = [&path](const Error& e) {
+        return openFailure(path) + QStringLiteral(".\n") + QString::fromStdString(e.message());
+    };
+    try {
+        return read(bytes);
+    } catch (const Unsure& e) {
+        throw Unsure(named(e).toStdString());
+    } catch (const Error& e) {
+        fail(named(e));
+    }
+}
+
 }  // namespace
 
 QString openFailure(const QString& path)
@@ -65,12 +83,16 @@ QByteArray readToOpen(const QString& path, qint64 limit)
 
 Entries openEntries(const QString& path, const QStringList& names, const QString& decimalSeparator)
 {
-    const QByteArray bytes = readToOpen(path, sizeLimit(path));
-    try {
-        return readTable(bytes, names, decimalSeparator);
-    } catch (const Error& e) {
-        fail(openFailure(path) + QStringLiteral(".\n") + QString::fromStdString(e.message()));
-    }
+    return readFile(
+        path, [&](const QByteArray& bytes) { return readTable(bytes, names, decimalSeparator); });
+}
+
+std::variant<OpenedTable, TableReading> openTable(const QString& path, const QStringList& names,
+                                                  const QString& decimalSeparator)
+{
+    return readFile(path, [&](const QByteArray& bytes) {
+        return readForOpening(bytes, names, decimalSeparator);
+    });
 }
 
 void saveEntries(const Entries& entries, const QString& path, const QStringList& names)

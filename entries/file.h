@@ -4,6 +4,9 @@
 // at all.
 
 #include "entries.h"
+#include "reading.h"
+
+#include <variant>
 
 namespace entries {
 
@@ -31,9 +34,17 @@ QByteArray readToOpen(const QString& path, qint64 limit);
 // "Не удалось открыть файл «…»: <cause>." for a file that is gone, a folder,
 // not a regular file, unreadable, over its bound (refused by its size,
 // unread) or empty; "Не удалось открыть файл «…»." and on the next line
-// readTable's message for what the file holds.
+// readTable's message for what the file holds, as Unsure where readTable's
+// is.
 Entries openEntries(const QString& path, const QStringList& names = classNames(),
                     const QString& decimalSeparator = QStringLiteral(","));
+
+// The file at path as Open reads it (readForOpening): the table opened, or
+// one the program is unsure of, for the teacher to place. Throws Error as
+// openEntries does, and Unsure for such a table that is too large to show.
+std::variant<OpenedTable, TableReading>
+openTable(const QString& path, const QStringList& names = classNames(),
+          const QString& decimalSeparator = QStringLiteral(","));
 
 // Writes writeTable's bytes to path through QSaveFile: the file appears
 // whole or not at all, and an earlier one is replaced only then. Throws

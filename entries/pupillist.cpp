@@ -1,6 +1,7 @@
 #include "pupillist.h"
 
 #include "table.h"
+#include "words.h"
 #include "workbook.h"
 
 #include <QFileInfo>
@@ -30,48 +31,6 @@ QString placeText(const QString& sheet, int row, qsizetype cell, const QString& 
 namespace {
 
 [[noreturn]] void fail(const QString& message) { throw Error(message.toStdString()); }
-
-bool quote(QChar c) { return QStringView(u"\"'`«»„“”‘’‚‹›").contains(c); }
-
-bool cyrillic(QChar c) { return c.script() == QChar::Script_Cyrillic; }
-
-// A heading's or label's words: case folded, "ё" as "е", quotes out, every
-// other sign but "№", "%" and "/" a break, digits apart from letters ("1ч"),
-// and single Cyrillic letters written apart joined ("Ф. И. О." is "фио").
-QStringList words(const QString& text)
-{
-    QString spaced;
-    QChar last;
-    for (QChar c : text.toCaseFolded()) {
-        if (c == u'ё')
-            c = u'е';
-        if (quote(c))
-            continue;
-        if (c == u'№' || c == u'%') {
-            spaced += u' ';
-            spaced += c;
-            spaced += u' ';
-        } else if (c.isLetterOrNumber() || c == u'/') {
-            if (!last.isNull() && last.isLetterOrNumber() && last.isDigit() != c.isDigit())
-                spaced += u' ';
-            spaced += c;
-        } else {
-            spaced += u' ';
-        }
-        last = spaced.back();
-    }
-    QStringList joined;
-    bool letters = false;  // the last word is a run of single letters
-    for (const QString& word : spaced.split(u' ', Qt::SkipEmptyParts)) {
-        const bool single = word.size() == 1 && cyrillic(word.front());
-        if (single && letters)
-            joined.back() += word;
-        else
-            joined << word;
-        letters = single;
-    }
-    return joined;
-}
 
 bool oneOf(const QString& word, std::initializer_list<const char16_t*> set)
 {
@@ -118,7 +77,7 @@ NameHeading nameHeading(const QString& heading)
         std::none_of(heading.cbegin(), heading.cend(), [](QChar c) { return c.isLetter(); }) ||
         std::any_of(heading.cbegin(), heading.cend(), [](QChar c) { return c.isDigit(); }))
         return NameHeading::None;
-    const QStringList w = words(heading);
+    const QStringList w = headingWords(heading);
     if (w.size() == 1) {
         if (w.front() == u"фамилия")
             return NameHeading::Surname;
@@ -200,14 +159,14 @@ std::optional<int> number(const QString& w)
 
 bool numberColumn(const QString& heading)
 {
-    const QString w = words(heading).join(QString());
+    const QString w = headingWords(heading).join(QString());
     return oneOf(w, {u"№", u"№п/п", u"№пп", u"п/п", u"пп", u"n", u"no", u"nп/п", u"номер"}) ||
         heading.trimmed() == u"#";
 }
 
 bool classColumn(const QString& heading)
 {
-    const QStringList w = words(heading);
+    const QStringList w = headingWords(heading);
     return w.size() == 1 && oneOf(w.front(), {u"класс", u"классы", u"кл"});
 }
 
@@ -215,7 +174,7 @@ bool classColumn(const QString& heading)
 // missed, an average, a date).
 bool noMarkColumn(const QString& heading)
 {
-    for (const QString& w : words(heading)) {
+    for (const QString& w : headingWords(heading)) {
         if (oneOf(w, {u"ср",  u"пол",  u"кол", u"во",  u"%",   u"янв",  u"фев",
                       u"мар", u"апр",  u"май", u"мая", u"сен", u"сент", u"окт",
                       u"ноя", u"нояб", u"дек", u"авг", u"н/б", u"нб",   u"дата"}) ||
@@ -234,46 +193,11 @@ bool noMarkColumn(const QString& heading)
 // A row of sums or averages under the pupils.
 bool summaryRow(const QString& firstText)
 {
-    const QStringList w = words(firstText);
+    const QStringList w = headingWords(firstText);
     return !w.isEmpty() &&
         oneOf(w.front(),
               {u"итого", u"итог", u"всего", u"средний", u"средняя", u"среднее", u"ср", u"качество",
                u"успеваемость", u"количество", u"кол", u"сумма", u"процент", u"%", u"соу", u"сок"});
-}
-
-// ---- Lines above a list
-
-enum class Label { Class, Subject, Teacher };
-
-std::optional<Label> label(const QString& text)
-{
-    const QString w = words(text).join(u' ');
-    if (w == u"класс")
-        return Label::Class;
-    if (oneOf(w, {u"предмет", u"учебный предмет", u"дисциплина"}))
-        return Label::Subject;
-    if (oneOf(w, {u"учитель", u"преподаватель", u"педагог", u"фио учителя", u"учитель предметник"}))
-        return Label::Teacher;
-    return std::nullopt;
-}
-
-// "Класс: 7Б", "Учитель — Иванова А. А.": the label and its text; or the
-// cell a label alone, whose text is in the next cell.
-struct LabelCell {
-    Label label;
-    QString text;
-};
-
-std::optional<LabelCell> labelCell(const QString& cell)
-{
-    static const QRegularExpression split(QStringLiteral("\\s*(?::|\\s[-–—]\\s)\\s*"));
-    const QRegularExpressionMatch match = split.match(cell);
-    const QString head = match.hasMatch() ? cell.first(match.capturedStart()) : cell;
-    const std::optional<Label> found = label(head);
-    if (!found)
-        return std::nullopt;
-    return LabelCell {*found,
-                      match.hasMatch() ? cell.sliced(match.capturedEnd()).trimmed() : QString()};
 }
 
 // ---- Classes
@@ -1024,7 +948,7 @@ Reading readBytes(QByteArrayView bytes, const QString& fileName, const QString& 
 
 std::optional<int> periodOrder(const QString& heading)
 {
-    QStringList w = words(heading);
+    QStringList w = headingWords(heading);
     w.removeIf([](const QString& word) {
         return oneOf(word, {u"оценка", u"оценки", u"отметка", u"отметки", u"за"});
     });

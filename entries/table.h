@@ -8,6 +8,7 @@
 // classes.
 
 #include "entries.h"
+#include "headings.h"
 #include "sheet.h"
 
 #include <QByteArray>
@@ -18,15 +19,16 @@ namespace entries {
 // The largest table text a paste may bring in.
 inline constexpr qsizetype kMaxPasteBytes = 64 * 1024;
 
-// The column headings of the table, after "Класс": each count's heading
-// (report::kCountTable), in the order of report::kCounts.
-const QStringList& columnHeadings();
-
-// The headings by which a table's columns are found, in the words teachers
-// use: [0] the class column, [1 + count] each count, this program's own
-// heading first. Matched with case, blanks, quotes of any kind, "ё" and a
-// closing ":" or "." ignored ("На «5»" is "на 5").
-const QList<QStringList>& knownHeadings();
+// A table the program cannot be sure how to read, though it reads as a class
+// table: a heading that names no column for a count every class needs, or
+// two columns for one; totals below the classes that do not match them;
+// class tables on several sheets of a book. Open shows such a table for the
+// teacher to say what each column holds (reading.h); every other reader
+// refuses it, as it does any fault, with the message of its first problem.
+class Unsure : public Error {
+public:
+    using Error::Error;
+};
 
 // The file's bytes: UTF-8 with a byte-order mark, ";" between cells, CRLF
 // after each row. Rows "Предмет" and "Учитель" with their texts (each only
@@ -53,23 +55,34 @@ void checkSomethingToSave(const Entries& entries);
 //
 // Rows that hold nothing (cells empty or blank) are passed over wherever they
 // stand. Above the table may stand title rows (one cell of text that names no
-// class) and the rows «Предмет» and «Учитель» (a colon after either is
-// allowed), each with its text in the next cell; a file without them gives
-// entries without a subject or teacher. Then an optional heading row, then
-// the classes.
+// class) and the rows «Предмет» and «Учитель» (also «Дисциплина»,
+// «Преподаватель»; a colon after either is allowed), each with its text in
+// the next cell, or in one cell after a colon or a dash («Предмет: Химия»,
+// «Учитель — Иванова А. А.»); a file without them gives entries without a
+// subject or teacher. Then an optional heading row, then the classes.
 //
 // The heading row is the first row below those whose first cell that holds
 // something names no class (nor reads as one: "5з"), and that names a column
-// by a word of knownHeadings(), not by a bare number alone ("5" names the
-// graded 5 too, but a class row is full of numbers). It decides the columns:
-// each is found by its heading, in any order; columns of other headings
-// («№», «Примечание») are passed over, and so is a class row that holds
-// nothing under the headings. Two cells naming one column, or a column
-// missing, refuse the table; the class column may go without a heading when
-// it is the first, and a count that a file may lack (the pupils not graded,
-// those exempt) without a column, its texts then empty. Without a heading
-// row, a class row is the class, pupils, graded 5, 4, 3 and failing, in that
-// order, and nothing after them.
+// by its words (headingMeaning), not by a bare number alone ("5" names the
+// graded 5 too, but a class row is full of numbers); a row of one cell only
+// by a heading knownHeadings() lists. It decides the columns: each is found
+// by its heading, in any order, by a listed heading first and else by
+// words; columns of other headings («№», «Примечание», «Хорошисты») are
+// passed over, and so is a class row that holds nothing under the headings.
+// A heading short of a column may go on in the row under it: a merged
+// «Оценки» over «5», «4», «3», «2» heads each of those columns. Two cells
+// naming one column, or a column missing, make the table Unsure; the class
+// column may go without a heading when it is the first, and a count that a
+// file may lack (the pupils not graded, those exempt) without a column, its
+// texts then empty. Without a heading row, a class row is the class, pupils,
+// graded 5, 4, 3 and failing, in that order, and nothing after them.
+//
+// Below the classes of a teacher's table, a row whose class cell says
+// «Итого», «Всего», «По школе» or «Общее», or, last of all and under two
+// classes at least, a row without a class that has a number for each count
+// a class needs, is the table's totals: passed over where its numbers are
+// the classes' sums, Unsure where they are not (a slip somewhere). A row of
+// no class whose numbers cannot be summed stays a class without a name.
 //
 // A teacher's table (a heading row other than the one writeTable writes)
 // may count the pupils not graded among the failing or beside them: where it
@@ -81,7 +94,8 @@ void checkSomethingToSave(const Entries& entries);
 // A class is found in the list by its name as teachers write it: "5а",
 // "5 А", "5 «А»", "5-А класс", "5a" with a Latin "a" all name "5а класс"
 // (see classKey). Throws Error with "Строка …: …" or, for what is no table
-// at all, a sentence of its own.
+// at all, a sentence of its own; Unsure for a table the program is unsure
+// of.
 //
 // Bytes that begin as a workbook's container does (workbook.h) are read as
 // a workbook, whatever the file was named, and its sheets by readSheets; a
@@ -90,15 +104,11 @@ void checkSomethingToSave(const Entries& entries);
 Entries readTable(QByteArrayView bytes, const QStringList& names = classNames(),
                   const QString& decimalSeparator = QStringLiteral(","));
 
-// Rows read already (a workbook's sheet: rowsOf), read as readTable reads
-// the rows of a text.
-Entries readRows(const RowSource& next, const QStringList& names = classNames());
-
 // The class table on a workbook's sheets: the one sheet that holds anything,
 // or of several, the one sheet that reads as a class table. A message names
 // the sheet ("Лист «Лист1». Строка 3: …"); several sheets that read as class
-// tables are refused, naming them, as are several of which none does, with
-// each one's fault.
+// tables (or that the program is unsure of) are Unsure, naming them;
+// several of which none does are refused, with each one's fault.
 Entries readSheets(const QList<Sheet>& sheets, const QStringList& names = classNames());
 
 // The classes of a table copied from a spreadsheet, read as readTable reads

@@ -5,10 +5,14 @@
 // else escapes. The classes a file gives read the same again from a
 // teacher's table of them, its columns in another order under other
 // headings, with a column the program does not keep and empty rows between,
-// the pupils not graded added to the failing where only that adds up.
+// the pupils not graded added to the failing where only that adds up, and a
+// last class without a name read as the totals of those above it where its
+// counts are their sums.
 
 #include "entries/csv.h"
+#include "entries/reading.h"
 #include "entries/table.h"
+#include "entries/workbook.h"
 #include "input.h"
 #include "report/counts.h"
 
@@ -143,6 +147,39 @@ QList<entries::ClassEntry> readAsTeachersTable(QList<entries::ClassEntry> classe
     return classes;
 }
 
+enum class Last { Class, Totals, Refused };
+
+// How a teacher's table reads its last class where it has no name and two
+// classes or more stand above it: as their totals where every count is in
+// digits in it (an empty one a class may lack 0) and in every class above,
+// passed over where each is their sum and refused where one is not; else
+// as a class.
+Last lastAsTotals(const QList<entries::ClassEntry>& classes)
+{
+    if (classes.size() < 3 || classes.back().classIndex != -1)
+        return Last::Class;
+    bool differ = false;
+    for (const report::CountDescription& d : report::kCountTable) {
+        const auto value = [&d](const QString& text) -> std::optional<std::uint64_t> {
+            if (text.trimmed().isEmpty())
+                return d.absentMeans;
+            return inDigits(text);
+        };
+        const std::optional<std::uint64_t> written = value(classes.back().counts[d.count]);
+        if (!written)
+            return Last::Class;
+        std::uint64_t sum = 0;
+        for (qsizetype i = 0; i + 1 < classes.size(); ++i) {
+            const std::optional<std::uint64_t> n = value(classes[i].counts[d.count]);
+            if (!n)
+                return Last::Class;
+            sum += *n;
+        }
+        differ = differ || sum != *written;
+    }
+    return differ ? Last::Refused : Last::Totals;
+}
+
 // The entries as their file reads back: a count the slots have no field for
 // and no class has a column of its own only where some class has one.
 entries::Entries asWritten(entries::Entries e)
@@ -159,13 +196,58 @@ entries::Entries asWritten(entries::Entries e)
     return e;
 }
 
+// Read whole, every fault a stop, a text table stops exactly where the
+// reader refuses it, or has a fault of its text past the one the reader
+// stopped at; placed as the program takes it, it reads as the reader does.
+void checkWhole(QByteArrayView bytes, const std::optional<entries::Entries>& read,
+                const QString& refused = {})
+{
+    if (entries::workbook::looksLikeWorkbook(bytes))
+        return;
+    entries::TableReading::Table table;
+    try {
+        const entries::csv::Decoded decoded = entries::csv::decode(bytes);
+        entries::csv::Reader reader(decoded, entries::csv::detectSeparator(decoded.text));
+        entries::csv::Row row;
+        while (reader.next(row)) {
+            if (!row.isEmpty())
+                table.rows << row;
+        }
+    } catch (const entries::Error& e) {
+        fuzz::check(!read, "the text failed only once read whole: " + e.message());
+        return;
+    }
+    const entries::parsing::Outcome taken =
+        entries::parsing::readRows({[&table, next = qsizetype(0)](entries::csv::Row& row) mutable {
+                                        if (next == table.rows.size())
+                                            return false;
+                                        row = table.rows[next++];
+                                        return true;
+                                    },
+                                    {}},
+                                   entries::classNames(), entries::parsing::Mode::Collect);
+    const entries::parsing::Outcome guess = entries::place(table, taken.uses);
+    if (read) {
+        fuzz::check(guess.stops.isEmpty(),
+                    "read, yet placed as taken it stops: " + guess.stops.join(u'\n').toStdString());
+        fuzz::check(guess.entries == *read, "placed as taken, the entries differ");
+    } else {
+        fuzz::check(taken.stops.value(0) == refused,
+                    "read whole, it stops first elsewhere than the reader: " +
+                        taken.stops.value(0).toStdString());
+        fuzz::check(!guess.stops.isEmpty(), "refused, yet placed as taken nothing stops it");
+    }
+}
+
 void checkFile(QByteArrayView bytes)
 {
     entries::Entries read;
     try {
         read = entries::readTable(bytes);
+        checkWhole(bytes, read);
     } catch (const entries::Error& e) {
         const QString message = messageOf(e);
+        checkWhole(bytes, std::nullopt, message);
         // A workbook's messages too, its sheets' led by their names.
         fuzz::check(
             startsWithOneOf(message,
@@ -189,9 +271,20 @@ void checkFile(QByteArrayView bytes)
                 "written and read again, the entries differ");
 
     const QByteArray table = teachersTable(read.classes, bytes);
+    const Last last = lastAsTotals(read.classes);
+    QList<entries::ClassEntry> expected = readAsTeachersTable(read.classes);
+    if (last == Last::Totals)
+        expected.removeLast();
     try {
-        fuzz::check(entries::readTable(table).classes == readAsTeachersTable(read.classes),
+        const QList<entries::ClassEntry> classes = entries::readTable(table).classes;
+        fuzz::check(last != Last::Refused,
+                    "totals that do not match were read: " + table.toStdString());
+        fuzz::check(classes == expected,
                     "under other headings in another order, the classes differ: " +
+                        table.toStdString());
+    } catch (const entries::Unsure& e) {
+        fuzz::check(last == Last::Refused && messageOf(e).startsWith(u"Строка "),
+                    "the classes under other headings cannot be read: " + e.message() + "\n" +
                         table.toStdString());
     } catch (const entries::Error& e) {
         fuzz::fail("the classes under other headings cannot be read: " + e.message() + "\n" +

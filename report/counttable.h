@@ -45,8 +45,10 @@ constexpr bool rowsInOrder(const Row (&table)[N], const Enum (&values)[M], Enum 
     return true;
 }
 
-// Room for the headings by which a teacher's table may name one count.
+// Room for the headings by which a teacher's table may name one count, and
+// for the words of them.
 inline constexpr std::size_t kMostOtherHeadings = 10;
+inline constexpr std::size_t kMostHeadingWords = 10;
 
 // Texts are UTF-8.
 struct CountDescription {
@@ -62,6 +64,18 @@ struct CountDescription {
     // teacher's own table may give that column.
     const char* fileHeading;
     std::array<const char*, kMostOtherHeadings> otherHeadings;
+    // The words by which a heading names it in any order and form, each the
+    // start of the words it stands for («учащ»: «учащихся», «учащиеся»), one
+    // of three letters or fewer a whole word («отл», «осв»); "не" joins the
+    // word after it («не аттест.» is «неаттест»). The headings above are
+    // examples of them.
+    std::array<const char*, kMostHeadingWords> headingWords;
+    // Its words name it only where a heading names no other count: «Учащихся»
+    // is the pupils, «Учащихся на 5» the graded 5.
+    bool broadWords;
+    // The mark a heading names it by («5», «Оценка 5», «Кол-во «5»»); none for
+    // a count that is no one mark.
+    std::optional<unsigned> mark;
     // The teacher types it into the class slot.
     bool typed;
     // What an empty text, and a file written before the count was kept,
@@ -84,30 +98,44 @@ inline constexpr CountDescription kCountTable[] = {
      "Количество человек в классе",
      {"Всего", "Учащихся", "Всего учащихся", "Кол-во", "Количество", "Количество учащихся",
       "Кол-во учащихся", "Число учащихся"},
+     {"учащ", "учени", "обучающ", "человек", "чел", "школьник", "колич", "кол", "числ", "всего"},
+     true, std::nullopt,
      true, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
     {Count::Graded5, "Учащихся на 5:", "учащихся на 5", "Учащихся на 5",
      {"5", "На 5", "Отлично", "Отл"},
+     {"отличн", "отл", "пятер"},
+     false, 5,
      true, std::nullopt, Count::Pupils, 5, 100},
     // Small letter first, as designed.
     {Count::Graded4, "учащихся на 4:", "учащихся на 4", "Учащихся на 4",
      {"4", "На 4", "Хорошо", "Хор"},
+     {"хорошо", "хор", "четверк", "четверок"},
+     false, 4,
      true, std::nullopt, Count::Pupils, 4, 64},
     {Count::Graded3, "Учащихся на 3:", "учащихся на 3", "Учащихся на 3",
      {"3", "На 3", "Удовлетворительно", "Удовл"},
+     {"удовл", "уд", "троечн", "тройк", "троек"},
+     false, 3,
      true, std::nullopt, Count::Pupils, 3, 36},
     // Counted as graded 2, but for the pupils not graded among them.
     {Count::Failing, "Неуспевающих:", "неуспевающих", "Неуспевающих",
      {"2", "Н/у", "На 2", "Учащихся на 2", "Неуспевающие", "Неудовлетворительно", "Неуд"},
+     {"неусп", "н/у", "неуд", "двоечн", "двойк", "двоек"},
+     false, 2,
      true, std::nullopt, Count::Pupils, 2, 16},
     // As the e-journals count them: among the failing, so that the rates
     // stay as they are; in the degree of learning with a weight of 7, out of
     // the average grade, which is over the pupils who have a mark.
     {Count::NotGraded, nullptr, "не аттестовано", "Не аттестовано",
      {"Н/а", "Не аттест.", "Не аттестованы"},
+     {"неатт", "н/а"},
+     false, std::nullopt,
      false, 0, Count::Failing, std::nullopt, 7},
     // Not among the pupils at all: kept and shown, in no figure or measure.
     {Count::Exempt, nullptr, "освобождено", "Освобождено",
      {"Осв.", "Освобождены"},
+     {"освоб", "осв"},
+     false, std::nullopt,
      false, 0, std::nullopt, std::nullopt, std::nullopt},
 };
 // clang-format on
@@ -174,6 +202,9 @@ constexpr bool everyCountNamed()
         // A count no slot has a field for can only be one a class may lack.
         if (!d.typed && !d.absentMeans)
             return false;
+        // A teacher's heading can name it.
+        if (!d.headingWords.front())
+            return false;
     }
     return true;
 }
@@ -200,7 +231,7 @@ constexpr bool sharesEndAtThePupils()
 static_assert(rowsInOrder(kCountTable, kCounts, &CountDescription::count),
               "one row of kCountTable per count, in the order of Count");
 static_assert(typedCountsFirst(), "the counts typed in a slot come first, in its order");
-static_assert(everyCountNamed(), "every count has its words and heading, a slot's its caption");
+static_assert(everyCountNamed(), "every count has its words and headings, a slot's its caption");
 static_assert(sharesEndAtThePupils(), "a count's pupils are among the class's pupils or apart");
 
 }  // namespace check

@@ -363,6 +363,11 @@ void TForm2::useDialogs(std::unique_ptr<app::EntriesDialogs> dialogs)
     dialogs_ = dialogs ? std::move(dialogs) : std::make_unique<StandardDialogs>(this);
 }
 
+void TForm2::useTableReading(std::unique_ptr<app::TableReadingDialogs> dialogs)
+{
+    tableReading_ = std::move(dialogs);
+}
+
 void TForm2::saveEntries()
 {
     if (entries().classCount() == 0)
@@ -384,13 +389,21 @@ void TForm2::openEntries()
     const QString path = dialogs_->openPath(entriesFolder_);
     if (path.isEmpty())
         return;
-    // Read and checked whole before anything on screen changes.
-    const app::EnteredClasses entered = windows().session().openEntries(path);
+    // Read and checked whole before anything on screen changes; a table the
+    // program is unsure of is placed by the teacher first, or not opened.
+    const std::optional<entries::OpenedTable> opened = app::openPlaced(
+        path, QString::fromStdString(windows().session().numberFormat().decimalSeparator()),
+        *tableReading_);
+    if (!opened)
+        return;
+    const app::EnteredClasses entered = windows().session().enterOpened(opened->entries);
     entriesFolder_ = QFileInfo(path).absolutePath();
     app::showWindow(this);
     app::hideWindow(&windows().welcome());
     // The fields fill out of the reader's sight, as for a pasted table.
-    app::announceAfterFlood(this, QStringLiteral("Данные открыты: ") + QFileInfo(path).fileName(),
+    app::announceAfterFlood(this,
+                            QStringLiteral("Данные открыты: ") + QFileInfo(path).fileName() +
+                                app::totalsWords(opened->totals),
                             entered.touched);
 }
 

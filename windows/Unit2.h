@@ -46,6 +46,7 @@
 #include "app/contracts/entrywindow.h"
 #include "app/contracts/windows.h"
 #include "app/dialogs/entriesdialogs.h"
+#include "app/dialogs/tablereadingdialogs.h"
 #include "classslot.h"
 #include "designnames.h"
 #include "entries/entries.h"
@@ -73,6 +74,9 @@ public:
     // What saving and opening ask the user through: the standard file
     // dialogs, or, given any, those.
     void useDialogs(std::unique_ptr<app::EntriesDialogs> dialogs);
+    // What a table the program is unsure of is placed through: the set of
+    // windows gives the window «Чтение таблицы».
+    void useTableReading(std::unique_ptr<app::TableReadingDialogs> dialogs);
 
 private:
     // "Назад" and "Далее" of one class count.
@@ -122,5 +126,6 @@ private:
     std::array<app::Label*, design::kClassNames> classNames_ {};  // class k at k
     QAction* saveItem_ = nullptr;
     std::unique_ptr<app::EntriesDialogs> dialogs_;
+    std::unique_ptr<app::TableReadingDialogs> tableReading_;
     QString entriesFolder_;  // where the last file of entries was saved or opened
 };

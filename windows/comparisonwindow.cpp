@@ -3,6 +3,7 @@
 #include "app/accessibility/announce.h"
 #include "app/accessibility/comparisonmodel.h"
 #include "app/dialogs/filedialogs.h"
+#include "app/kit/cellview.h"
 #include "app/kit/screenfit.h"
 #include "app/kit/windowmenu.h"
 #include "app/session/periods.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QTableView>
 #include <QTimer>
@@ -95,17 +95,11 @@ ComparisonForm::ComparisonForm(const app::Session& session)
     header_->setWordWrap(true);
     layout->addWidget(header_);
 
-    table_ = new QTableView;
+    table_ = new app::CellView;
     table_->setObjectName(QStringLiteral("ComparisonTable"));
     table_->setModel(model_);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    table_->setWordWrap(false);
-    table_->setCornerButtonEnabled(false);
     table_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     table_->setAccessibleName(QStringLiteral("Сравнение с прошлыми периодами"));
-    table_->installEventFilter(this);
     layout->addWidget(table_, 1);
     setCentralWidget(central);
     resize(kSize);
@@ -186,26 +180,6 @@ bool ComparisonForm::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate && !pending_.isEmpty())
         QTimer::singleShot(0, this, &ComparisonForm::tellPending);
     return app::ComparisonWindow::event(event);
-}
-
-bool ComparisonForm::eventFilter(QObject* watched, QEvent* event)
-{
-    // Orca 43 takes the focus the table gets with its window after the
-    // cell's own, and says only "таблица": the cell is told again.
-    if (watched == table_ && event->type() == QEvent::FocusIn)
-        QMetaObject::invokeMethod(this, &ComparisonForm::retellCurrentCell, Qt::QueuedConnection);
-    return app::ComparisonWindow::eventFilter(watched, event);
-}
-
-void ComparisonForm::retellCurrentCell()
-{
-    const QModelIndex current = table_->currentIndex();
-    if (!current.isValid() || !table_->hasFocus())
-        return;
-    // A view tells a reader of its current cell when that changes.
-    QItemSelectionModel* selection = table_->selectionModel();
-    selection->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
-    selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
 }
 
 document::Comparison ComparisonForm::document() const

@@ -43,7 +43,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The comparison as a document made today.
@@ -52,8 +51,6 @@ private:
     // it is active, so that the box hands the focus back to the table.
     void tellOnceActive(const QString& message);
     void tellPending();
-    // The current cell told to a screen reader again.
-    void retellCurrentCell();
 
     const app::Session& session_;
     QLabel* header_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/shell/navigation.h"
 #include "app/shell/startup.h"
+#include "tablereading.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -15,6 +16,7 @@ WindowSet::WindowSet()
     QCoreApplication::instance()->installEventFilter(this);
     welcome_ = std::make_unique<TForm1>(*this);
     entry_ = std::make_unique<TForm2>(*this);
+    entry_->useTableReading(std::make_unique<StandardTableReading>(entry_.get()));
     results_ = std::make_unique<TForm3>(*this);
     instruction_ = std::make_unique<TForm4>(*this);
     about_ = std::make_unique<TForm5>(*this);

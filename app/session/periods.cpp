@@ -1,6 +1,7 @@
 #include "periods.h"
 
 #include "entries/file.h"
+#include "entries/table.h"
 #include "files/files.h"
 
 #include <QFileInfo>
@@ -70,6 +71,15 @@ EarlierPeriods readEarlierPeriods(const QStringList& paths, const report::Report
                 entries::openEntries(path, entries::classNames(),
                                      QString::fromStdString(current.format.decimalSeparator())),
                 current);
+        } catch (const entries::Unsure& e) {
+            // Placed once through Open and saved, the table is one the
+            // program reads for sure.
+            earlier.problems << QString::fromStdString(e.message()) +
+                    QStringLiteral("\nКак читать эту таблицу, программа не уверена. Откройте "
+                                   "ее командой «Открыть данные…», укажите, что в каком "
+                                   "столбце, сохраните командой «Сохранить данные…» и сравните "
+                                   "с сохраненным файлом.");
+            continue;
         } catch (const entries::Error& e) {
             earlier.problems << QString::fromStdString(e.message());
             continue;

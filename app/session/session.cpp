@@ -62,8 +62,12 @@ QString Session::saveEntries(const std::function<QString(const QString& proposed
 
 EnteredClasses Session::openEntries(const QString& path)
 {
-    const entries::Entries read = entries::openEntries(
-        path, entries::classNames(), QString::fromStdString(format_.decimalSeparator()));
+    return enterOpened(entries::openEntries(path, entries::classNames(),
+                                            QString::fromStdString(format_.decimalSeparator())));
+}
+
+EnteredClasses Session::enterOpened(const entries::Entries& read)
+{
     const int touched = entries_.enter(read);
     // As the welcome window's "Далее" would have copied them.
     takeHeader();

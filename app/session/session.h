@@ -88,6 +88,9 @@ public:
     // its subject and teacher, or the entries' own where it has none, become
     // the report's header, as the welcome window's «Далее» makes them.
     EnteredClasses openEntries(const QString& path);
+    // Entries already read whole (a table the teacher placed, a list's
+    // counts) entered as Open enters them, the header too.
+    EnteredClasses enterOpened(const entries::Entries& read);
     // A class table pasted from the clipboard (app::pastedTable), read whole,
     // then entered; the header stays.
     EnteredClasses pasteTable(const QMimeData* clipboard);

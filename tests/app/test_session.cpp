@@ -8,6 +8,7 @@
 #include "report/arith.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -30,6 +31,14 @@ const report::ClassEntry k6a {"6а класс", {"20", "2", "8", "6", "4"}};
 // Counts that read with a decimal comma only.
 const report::ClassEntry kFractions {"7а класс", {"4", "0,5", "1,25", "2,5", "1"}};
 const report::ClassEntry kBroken {"8а класс", {"abc", "2", "8", "6", "4"}};
+
+// A teacher's table written as a text file.
+void writeTable(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
 
 // What a listener of the session saw each time it was told of a report.
 struct Seen {
@@ -204,6 +213,36 @@ TEST_F(SessionComparisonTest, AFileLeftOutIsNamedAndTheRestCompared)
                                           "классе 1 («5а класс»), поле «учащихся на 5»: 'abc' is "
                                           "not a valid floating point value.")
                                .arg(QDir::toNativeSeparators(stopping))});
+}
+
+// A teacher's table the program is unsure of is placed through Open, not in
+// the comparison: it is left out, saying how to bring it in; one that opens
+// at once, its totals passed over, is compared.
+TEST_F(SessionComparisonTest, ATableThePlacingWindowWouldShowIsLeftOutSayingWhatToDo)
+{
+    session.makeReport(entriesOf({k5a}));
+    const QString unsure = dir.filePath(QStringLiteral("2 четверть.csv"));
+    const QString sure = dir.filePath(QStringLiteral("1 четверть.csv"));
+    writeTable(unsure, "Класс;Всего;5;Хорошисты;3;2\n5а;25;5;10;7;3\n");
+    writeTable(sure,
+               "Класс;Учащихся в классе;Оценки;;;\n;;5;4;3;2\n5а;25;5;10;7;3\n"
+               "6а;20;2;8;6;4\nИтого;45;7;18;13;7\n");
+
+    const std::optional<app::ComparedPeriods> compared = compare({sure, unsure});
+
+    ASSERT_TRUE(compared);
+    EXPECT_EQ(compared->comparison.periods, (QStringList {"1 четверть", "Сейчас"}));
+    EXPECT_EQ(compared->comparison.rows, (QStringList {"5а класс", "6а класс", "Общее"}));
+    EXPECT_EQ(compared->problems,
+              QStringList {QStringLiteral("Не удалось открыть файл «%1».\nСтрока 1: в заголовке "
+                                          "нет столбца «Учащихся на 4» (подойдет заголовок "
+                                          "«Учащихся на 4», «4», «На 4»). Заголовки, которых "
+                                          "программа не знает: ячейка 4 «Хорошисты».\nКак читать "
+                                          "эту таблицу, программа не уверена. Откройте ее "
+                                          "командой «Открыть данные…», укажите, что в каком "
+                                          "столбце, сохраните командой «Сохранить данные…» и "
+                                          "сравните с сохраненным файлом.")
+                               .arg(QDir::toNativeSeparators(unsure))});
 }
 
 // Nothing is asked before there is a finished report to compare; a choice

@@ -377,8 +377,9 @@ TEST(ReadTable, EachBadInputGetsItsMessage)
          QStringLiteral("Строка 4: не хватает ячеек: есть 1 из 6 (по заголовку в строке 3).")},
         {"a Latin b, which could be б or в", kHeader + "5b;25;5;10;7;3\r\n",
          QStringLiteral("Строка 4: класса «5b» нет в списке. ") + kListed},
-        {"a total row", kHeader + good + "Итого;25;5;10;7;3\r\n",
-         QStringLiteral("Строка 5: класса «Итого» нет в списке. ") + kListed},
+        {"a total row that does not match the classes", kHeader + good + "Итого;26;5;10;7;3\r\n",
+         QStringLiteral("Строка 5: итоги «Итого» не сходятся с классами выше: количество "
+                        "человек в классе — 26, а у классов вместе 25.")},
         {"a long class name, shown cut", kHeader + QByteArray(100, 'x') + ";1;2;3;4;5\r\n",
          QStringLiteral("Строка 4: класса «%1…» нет в списке. ").arg(QString(40, u'x')) + kListed},
         {"too few cells", "Учитель;Петров\r\n5а класс;25;5;10;7\r\n",

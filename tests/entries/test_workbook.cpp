@@ -75,6 +75,10 @@ TEST(Workbooks, CalcsBooksOpenAsTheirTables)
         // The class table on the third of three sheets; a class with no name
         // under the cell merged over two rows.
         {"book-sheets", {{}, {}, {fifthA, {-1, {"28", "4", "12", "9", "3"}}}}},
+        // The subject in a title cell merged across the table, a heading
+        // of two rows («Оценки» merged over «5», «4», «3», «2»), totals of
+        // sums passed over.
+        {"book-merged-heading", {QStringLiteral("Химия"), {}, {fifthA, sixthB, eleventhA}}},
         // Counts worked out by formulas, as their saved results; numbers as
         // a spreadsheet shows them.
         {"book-formulas",
@@ -91,6 +95,18 @@ TEST(Workbooks, CalcsBooksOpenAsTheirTables)
             SCOPED_TRACE(book(c.name, format).toStdString());
             EXPECT_EQ(entries::openEntries(book(c.name, format)), c.entries);
         }
+    }
+    // Totals with a slip of one are no class and no total: a table for the
+    // teacher to look at, which the other readers refuse, saying where.
+    for (const char* format : kFormats) {
+        SCOPED_TRACE(format);
+        EXPECT_THROW(entries::openEntries(book("book-merged-heading-slip", format)),
+                     entries::Unsure);
+        EXPECT_TRUE(
+            messageOf([&] { entries::openEntries(book("book-merged-heading-slip", format)); })
+                .endsWith(QStringLiteral("\nЛист «Лист1». Строка 7: итоги «Итого» не "
+                                         "сходятся с классами выше: количество человек в "
+                                         "классе — 84, а у классов вместе 83.")));
     }
     // Texts as other programs write them: inline, rich-text runs, a
     // formula's text.

@@ -299,14 +299,11 @@ TEST_F(EntriesWindowsTest, AFileWithAnyFaultShowsWhyAndChangesNothing)
          "Строка 5: класса «5з класс» нет в списке."},
         {write("ячейки.csv", "Предмет;Химия\r\n5а класс;1;1;1;1;1;7\r\n"),
          "Строка 2, ячейка 7: лишняя ячейка"},
-        {write("заголовок.csv", "Класс;Всего;5;Отлично;4;3;2\r\n5а класс;1;1;1;1;1;1\r\n"),
-         "Строка 1, ячейка 4: заголовок «Отлично» — снова столбец «Учащихся на 5»"},
-        // Workbooks that cannot be opened, whatever their names.
+        // Workbooks that cannot be opened, whatever their names. (A table the
+        // program is unsure of is shown for placing: test_table_reading.)
         {write("пароль.xlsx", workbook("book-encrypted.xlsx")), "Книга защищена паролем"},
         {write("документ.xlsx", workbook("not-a-book.docx")), "Это текстовый документ (docx)"},
         {write("поврежден.xls", workbook("book-damaged.xls")), "Книга xls повреждена"},
-        {write("листы.csv", workbook("book-two-tables.ods")),
-         "Таблица классов есть на нескольких листах книги"},
         {write("много.csv", heading + QByteArray("5а класс;1;1;1;1;1\r\n").repeated(15)),
          "Строка 18: в таблице больше 14 классов."},
         {write("двоичный.csv", QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11)), "двоичные данные"},
