@@ -117,9 +117,15 @@ protected:
     static std::function<void(QDialog*)> keys(const QStringList& texts, Qt::Key last)
     {
         return [texts, last](QDialog* dialog) {
+            // The window system activates the dialog after it is shown; a slow
+            // machine (a sanitized build) answers it before that.
+            const auto focusIn = [dialog] {
+                QWidget* focus = QApplication::focusWidget();
+                return focus && dialog->isAncestorOf(focus);
+            };
+            ASSERT_TRUE(QTest::qWaitFor(focusIn, 2000));
             for (qsizetype i = 0; i < texts.size(); ++i) {
                 QWidget* focus = QApplication::focusWidget();
-                ASSERT_TRUE(focus && dialog->isAncestorOf(focus));
                 if (i > 0) {
                     QTest::keyClick(focus, Qt::Key_Tab);
                     focus = QApplication::focusWidget();
