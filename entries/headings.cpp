@@ -220,7 +220,7 @@ HeadingMeaning meaningOf(const Said& said)
         return said.broad ? unsure(QStringLiteral("не сказано, каких оценок"))
                           : HeadingMeaning {Kind::Group, ColumnUse::None, false, {}};
     if (said.broad)
-        return names(ColumnUse::Pupils);
+        return names(useOf(report::Count::Pupils));
     return {};
 }
 

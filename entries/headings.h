@@ -17,20 +17,14 @@
 namespace entries {
 
 // What a column holds, as the teacher may place it: the class, a count (in
-// the order of report::kCounts), or nothing the report takes.
+// the order of report::kCounts, through useOf), or nothing the report takes.
+// The counts are not named here, so that one added to report::kCountTable is
+// a use at once.
 enum class ColumnUse : quint8 {
     Class,
-    Pupils,
-    Graded5,
-    Graded4,
-    Graded3,
-    Failing,
-    NotGraded,
-    Exempt,
-    None,
+    None = 1 + report::kCountsPerClass,
 };
 inline constexpr int kColumnUses = 2 + int(report::kCountsPerClass);
-static_assert(int(ColumnUse::None) + 1 == kColumnUses, "a use for the class and each count");
 
 constexpr ColumnUse useOf(report::Count count) { return ColumnUse(1 + int(count)); }
 

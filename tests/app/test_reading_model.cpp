@@ -72,7 +72,7 @@ TEST_F(ReadingModelTest, EachChoiceReadsTheTableAgainAndSaysWhatStopsIt)
                              "— 11, а у классов вместе 10."));
     EXPECT_FALSE(model.opened());
 
-    model.setUse(3, ColumnUse::Graded4);
+    model.setUse(3, entries::useOf(report::Count::Graded4));
     EXPECT_EQ(changed.size(), 1);
     EXPECT_EQ(model.stops().join(u'\n'),
               QStringLiteral("Строка 5: итоги «Итого» не сходятся с классами выше: учащихся на 5 "
@@ -83,7 +83,7 @@ TEST_F(ReadingModelTest, EachChoiceReadsTheTableAgainAndSaysWhatStopsIt)
     EXPECT_FALSE(model.opened());
 
     // The same choice twice changes nothing.
-    model.setUse(3, ColumnUse::Graded4);
+    model.setUse(3, entries::useOf(report::Count::Graded4));
     EXPECT_EQ(changed.size(), 1);
     // Out of the table, nothing.
     model.setUse(6, ColumnUse::Class);
@@ -94,8 +94,8 @@ TEST_F(ReadingModelTest, EachChoiceReadsTheTableAgainAndSaysWhatStopsIt)
     model.setUse(2, ColumnUse::None);
     EXPECT_EQ(model.stops().join(u'\n'),
               QStringLiteral("Нет столбца «Учащихся на 5»: выберите его в списке над столбцом."));
-    model.setUse(2, ColumnUse::Graded5);
-    model.setUse(1, ColumnUse::Graded5);
+    model.setUse(2, entries::useOf(report::Count::Graded5));
+    model.setUse(1, entries::useOf(report::Count::Graded5));
     EXPECT_EQ(model.stops().value(0),
               QStringLiteral("«Учащихся на 5» — два столбца, B и C: оставьте «Учащихся на 5» "
                              "одному из них."));
@@ -105,7 +105,7 @@ TEST_F(ReadingModelTest, EachChoiceReadsTheTableAgainAndSaysWhatStopsIt)
 TEST_F(ReadingModelTest, RowsAreMarkedAndCellsSayTheirRowAndColumn)
 {
     app::TableReadingModel model(unsure(kTable));
-    model.setUse(3, ColumnUse::Graded4);
+    model.setUse(3, entries::useOf(report::Count::Graded4));
     const Kind kinds[] = {Kind::Label, Kind::Heading, Kind::Class, Kind::Class, Kind::Totals};
     for (int row = 0; row < model.rowCount(); ++row)
         EXPECT_EQ(model.rowKind(row), kinds[row]) << row;
@@ -154,7 +154,7 @@ TEST_F(ReadingModelTest, TheTableOpensAsPlaced)
     QByteArray fixed = kTable;
     fixed.replace("Итого;53;11", "Итого;53;10");
     app::TableReadingModel model(unsure(fixed));
-    model.setUse(3, ColumnUse::Graded4);
+    model.setUse(3, entries::useOf(report::Count::Graded4));
     ASSERT_TRUE(model.stops().isEmpty()) << model.stops().join(u'\n').toStdString();
     const std::optional<entries::OpenedTable> opened = model.opened();
     ASSERT_TRUE(opened);
@@ -193,7 +193,7 @@ TEST_F(ReadingModelTest, OfSeveralSheetsTheTeacherChoosesOne)
     // A column changed on one sheet is not carried to the other.
     model.setUse(1, ColumnUse::None);
     model.chooseSheet(0);
-    EXPECT_EQ(model.use(1), ColumnUse::Pupils);
+    EXPECT_EQ(model.use(1), entries::useOf(report::Count::Pupils));
     EXPECT_EQ(model.opened()->entries.classes,
               QList<entries::ClassEntry>({{0, {"25", "6", "10", "7", "2"}}}));
 }

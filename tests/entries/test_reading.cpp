@@ -55,10 +55,11 @@ TEST(Reading, ATableTheProgramIsUnsureOfIsReadWhole)
     EXPECT_EQ(table.width, 7);
     ASSERT_EQ(table.rows.size(), 4);  // the empty row left out
     EXPECT_EQ(table.rows[1].number, 3);
-    EXPECT_EQ(
-        table.guess.uses,
-        (QList<ColumnUse> {ColumnUse::Class, ColumnUse::Pupils, ColumnUse::Graded5, ColumnUse::None,
-                           ColumnUse::Graded3, ColumnUse::Failing, ColumnUse::None}));
+    EXPECT_EQ(table.guess.uses,
+              (QList<ColumnUse> {ColumnUse::Class, entries::useOf(report::Count::Pupils),
+                                 entries::useOf(report::Count::Graded5), ColumnUse::None,
+                                 entries::useOf(report::Count::Graded3),
+                                 entries::useOf(report::Count::Failing), ColumnUse::None}));
     EXPECT_EQ(table.guess.headings.value(3), QStringLiteral("Хорошисты"));
     EXPECT_EQ(table.guess.unsure.value(3),
               QStringLiteral("так называют и учащихся на 4, и учащихся на 4 и 5 вместе"));
@@ -89,7 +90,7 @@ TEST(Reading, ColumnsPlacedByTheTeacher)
           QStringLiteral("Столбец D «Хорошисты»: так называют и учащихся на 4, и учащихся на 4 и "
                          "5 вместе; что в нем, программа не угадывает.")}},
         // What the counts then are is the report's to judge.
-        {"the notes as the graded 4", 6, ColumnUse::Graded4, {}},
+        {"the notes as the graded 4", 6, entries::useOf(report::Count::Graded4), {}},
         {"and back",
          6,
          ColumnUse::None,
@@ -98,11 +99,11 @@ TEST(Reading, ColumnsPlacedByTheTeacher)
                          "5 вместе; что в нем, программа не угадывает.")}},
         {"two columns of the graded 5",
          3,
-         ColumnUse::Graded5,
+         entries::useOf(report::Count::Graded5),
          {QStringLiteral("«Учащихся на 5» — два столбца, C и D: оставьте «Учащихся на 5» одному "
                          "из них."),
           QStringLiteral("Нет столбца «Учащихся на 4»: выберите его в списке над столбцом.")}},
-        {"«Хорошисты» the graded 4", 3, ColumnUse::Graded4, {}},
+        {"«Хорошисты» the graded 4", 3, entries::useOf(report::Count::Graded4), {}},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
@@ -110,7 +111,7 @@ TEST(Reading, ColumnsPlacedByTheTeacher)
             uses[step.column] = step.use;
         const entries::parsing::Outcome placed = entries::place(table, uses);
         EXPECT_EQ(placed.stops, step.stops);
-        if (step.use == ColumnUse::Graded4 && step.column == 6) {
+        if (step.use == entries::useOf(report::Count::Graded4) && step.column == 6) {
             EXPECT_EQ(placed.entries.classes,
                       (QList<ClassEntry> {{0, {"25", "6", "", "7", "2"}},
                                           {3, {"28", "4", "x", "9", "3"}}}));

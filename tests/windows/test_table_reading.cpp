@@ -164,7 +164,7 @@ TEST_F(TableReadingTest, ATableTheProgramIsUnsureOfIsShownNotRefused)
 TEST_F(TableReadingTest, APlacedTableOpensAsOpenOpensOne)
 {
     Placer& placer = usePlacer();
-    placer.placing = {{3, ColumnUse::Graded4}};
+    placer.placing = {{3, entries::useOf(report::Count::Graded4)}};
     ReaderEvents events;
     AnnouncementTime time;
     EXPECT_EQ(open(write(QStringLiteral("хорошисты.csv"), kUnsure)), QStringList {});
@@ -288,7 +288,7 @@ TEST_F(TableReadingTest, TheWindowByKeyboardAlone)
                   for (int i = 0; i < 5; ++i)
                       press(Qt::Key_Up);
                   EXPECT_EQ(form.columnChoice(3)->currentText(), QStringLiteral("Учащихся на 4"));
-                  EXPECT_EQ(form.model().use(3), ColumnUse::Graded4);
+                  EXPECT_EQ(form.model().use(3), entries::useOf(report::Count::Graded4));
                   EXPECT_EQ(form.stopsList()->item(0)->text(),
                             QStringLiteral("Ничего не мешает (классов: 2): нажмите «Открыть "
                                            "таблицу»."));
@@ -346,7 +346,7 @@ TEST_F(TableReadingTest, WhatAScreenReaderGetsOfTheWindow)
     // A choice changed is said, with what now stops the table or that
     // nothing does: Orca says neither a list's item nor its change.
     ReaderEvents events;
-    form.columnChoice(3)->setCurrentIndex(int(ColumnUse::Graded4));
+    form.columnChoice(3)->setCurrentIndex(int(entries::useOf(report::Count::Graded4)));
     EXPECT_EQ(events.announced(),
               QStringList {QStringLiteral("Учащихся на 4. Ничего не мешает открыть таблицу")});
     EXPECT_EQ(accessibleName(form.columnChoice(3)),
