@@ -113,16 +113,34 @@ void takeBackMark(ClassList& list, qsizetype pupil, qsizetype column)
 
 void leaveOut(ClassList& list, qsizetype pupil, bool out) { pupilAt(list, pupil).leftOut = out; }
 
-std::optional<std::array<QString, kCountTexts>> countTexts(const Tally& tally)
+int countOf(const Counts& counts, report::Count count)
+{
+    switch (count) {
+    case report::Count::Pupils:
+        return counts.pupils;
+    case report::Count::Graded5:
+        return counts.graded5;
+    case report::Count::Graded4:
+        return counts.graded4;
+    case report::Count::Graded3:
+        return counts.graded3;
+    case report::Count::Failing:
+        return counts.failing;
+    case report::Count::NotGraded:
+        return counts.notGraded;
+    case report::Count::Exempt:
+        return counts.exempt;
+    }
+    return 0;
+}
+
+std::optional<report::PerCount<QString>> countTexts(const Tally& tally)
 {
     if (!tally.complete())
         return std::nullopt;
-    const Counts& c = tally.counts;
-    std::array<QString, kCountTexts> texts;
-    int at = 0;
-    for (const int n :
-         {c.pupils, c.graded5, c.graded4, c.graded3, c.failing, c.notGraded, c.exempt})
-        texts[at++] = QString::number(n);
+    report::PerCount<QString> texts;
+    for (const report::Count count : report::kCounts)
+        texts[count] = QString::number(countOf(tally.counts, count));
     return texts;
 }
 

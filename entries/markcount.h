@@ -8,6 +8,7 @@
 // counts hold no name, and neither does any message here.
 
 #include "pupillist.h"
+#include "report/counttable.h"
 
 #include <QList>
 #include <QString>
@@ -69,11 +70,13 @@ void giveMark(ClassList& list, qsizetype pupil, qsizetype column, Mark mark);
 void takeBackMark(ClassList& list, qsizetype pupil, qsizetype column);
 void leaveOut(ClassList& list, qsizetype pupil, bool out = true);
 
-// The counts as the report takes a class's texts, in this order: pupils,
-// graded 5, graded 4, graded 3, failing («н/а» among them), «н/а», exempt.
-// None while the class is stopped.
-inline constexpr int kCountTexts = 7;
-std::optional<std::array<QString, kCountTexts>> countTexts(const Tally& tally);
+// Each of a class's counts as the report has it (report::kCounts) from the
+// marks; a count added there is decided here, as what the marks give for it.
+int countOf(const Counts& counts, report::Count count);
+
+// The counts as the report takes a class's texts; none while the class is
+// stopped.
+std::optional<report::PerCount<QString>> countTexts(const Tally& tally);
 
 // The messages, in whole Russian sentences, naming rows and cells, never a
 // name: why a row stops the class («Строка 12, ячейка 4 («2 четверть»):

@@ -57,8 +57,8 @@ inline void checkTally(ClassList list, qsizetype column)
     fuzz::check(countTexts(tally).has_value() == tally.complete(),
                 "count texts for a stopped class, or none for a complete one");
     if (const auto texts = countTexts(tally))
-        fuzz::check((*texts)[0] == QString::number(c.pupils) &&
-                        (*texts)[5] == QString::number(c.notGraded),
+        fuzz::check((*texts)[report::Count::Pupils] == QString::number(c.pupils) &&
+                        (*texts)[report::Count::NotGraded] == QString::number(c.notGraded),
                     "the count texts are not the counts");
     for (const Problem& problem : tally.problems)
         checkNoName(list, problemText(list, tally, problem));

@@ -414,7 +414,7 @@ void MarksForm::showCounts()
     const entries::marks::Tally tally = count_.tally(at);
     QList<int> values;
     for (const report::Count count : report::kCounts)
-        values << app::countOf(tally.counts, count);
+        values << entries::marks::countOf(tally.counts, count);
     values << tally.counts.withoutMark << tally.counts.leftOut;
     for (std::size_t i = 0; i < counts_.size(); ++i)
         counts_[i]->setText(countCaptions_[qsizetype(i)] + u' ' +

@@ -30,27 +30,6 @@ std::optional<QString> agreed(const QList<FoundClass>& classes, Get get)
 
 }  // namespace
 
-int countOf(const entries::marks::Counts& counts, report::Count count)
-{
-    switch (count) {
-    case report::Count::Pupils:
-        return counts.pupils;
-    case report::Count::Graded5:
-        return counts.graded5;
-    case report::Count::Graded4:
-        return counts.graded4;
-    case report::Count::Graded3:
-        return counts.graded3;
-    case report::Count::Failing:
-        return counts.failing;
-    case report::Count::NotGraded:
-        return counts.notGraded;
-    case report::Count::Exempt:
-        return counts.exempt;
-    }
-    return 0;
-}
-
 QList<FoundClass> foundClasses(const entries::marks::Reading& reading, const QString& source)
 {
     QList<FoundClass> found;
@@ -150,7 +129,7 @@ QString MarksCount::countsWords(qsizetype index) const
         parts << QStringLiteral("%1%2: %3")
                      .arg(ofThem ? QStringLiteral("из них ") : QString(),
                           QString::fromUtf8(d.words))
-                     .arg(countOf(counts, d.count));
+                     .arg(entries::marks::countOf(counts, d.count));
     }
     parts << QStringLiteral("без оценки: %1").arg(counts.withoutMark);
     if (counts.leftOut > 0)
@@ -208,14 +187,9 @@ entries::Entries MarksCount::entries() const
     entries.teacher = agreed(
         classes_,
         [](const entries::marks::ClassList& list) -> const auto& { return list.teacher; });
-    static_assert(entries::marks::kCountTexts == report::kCountsPerClass,
-                  "a text for every count of a class");
     for (qsizetype i = 0; i < classes_.size(); ++i) {
         const auto texts = entries::marks::countTexts(tally(i));
-        entries::ClassEntry entry {classes_[i].classIndex, {}};
-        for (const report::Count count : report::kCounts)
-            entry.counts[count] = (*texts)[static_cast<std::size_t>(count)];
-        entries.classes << entry;
+        entries.classes << entries::ClassEntry {classes_[i].classIndex, *texts};
     }
     return entries;
 }

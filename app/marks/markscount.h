@@ -73,7 +73,7 @@ public:
     // counted. Empty when they can.
     QString transferStop() const;
     // The classes as entries, in the order found: each its class and the
-    // seven counts' texts (entries::marks::countTexts), and the subject and
+    // counts' texts (entries::marks::countTexts), and the subject and
     // teacher where the lists say them (and say the same). Throws
     // std::logic_error while transferStop() says something.
     entries::Entries entries() const;
@@ -92,9 +92,5 @@ private:
     QStringList names_;
     QList<FoundClass> classes_;
 };
-
-// A count of the counts, by the report's count: pupils, graded 5, 4, 3,
-// failing, not graded, exempt.
-int countOf(const entries::marks::Counts& counts, report::Count count);
 
 }  // namespace app
