@@ -70,6 +70,9 @@ public:
     void openEntries() override;
     void saveEntries();
     void pasteTable();
+    // «Перенести в отчёт» of the window «Подсчёт оценок»: its classes' counts
+    // entered as Open enters a file, and this window shown.
+    void enterCounted(const entries::Entries& counted);
 
     // What saving and opening ask the user through: the standard file
     // dialogs, or, given any, those.
@@ -108,6 +111,10 @@ private:
     // number, each slot's fields revealed as if its class had been chosen
     // and added, or shown where texts came without a class.
     void showEnteredClasses(int classes);
+
+    // Entries read whole put on screen, this window shown in place of the
+    // welcome window, and the confirmation said once the fields have filled.
+    void showEntered(const entries::Entries& read, const QString& confirmation);
 
     // The report for the first `classes` slots, fixed by the button pressed,
     // in the steps that the paragraph at the top lists.
