@@ -33,7 +33,9 @@
 // Open and a pasted table are the session's (Session::saveEntries,
 // openEntries, pasteTable), which write or read the value whole; this window
 // asks where, and shows what came in: the class count applied, each slot
-// revealed as if chosen and added (showEnteredClasses). A block of cells
+// revealed as if chosen and added (showEnteredClasses). A pupils' list
+// opened or pasted goes to the window «Подсчёт оценок» (windows/markswindow)
+// instead, whose «Перенести в отчёт» comes back through enterCounted. A block of cells
 // pasted into a field fills the fields it covers. Whatever is read is read
 // whole before anything on screen changes. The pupils not graded and exempt
 // of a class, which no field shows, come from its slot's context menu or
