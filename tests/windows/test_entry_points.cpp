@@ -405,6 +405,39 @@ TEST_F(EntryPointsTest, TheTransferPutsTheClassesOnTheEntryWindowAsOpenDoes)
     EXPECT_EQ(testing_support::label(Form3, design::kSubject)->caption(), "Алгебра");
 }
 
+// The gradebook a teacher keeps in Calc, its second quarter counted by hand.
+// 5а: 30 pupils, one exempt and one without a mark, so 28; 7 fives, 12
+// fours, 6 threes, one 2 and two not graded, so 3 failing. Success 25/28 =
+// 89 %, quality 19/28 = 68 %; average (35 + 48 + 18 + 2) / (28 − 2) = 3,96;
+// СОУ (700 + 768 + 216 + 16 + 14) / 28 = 61.
+TEST_F(EntryPointsTest, AGradebookMadeInCalcGoesIntoTheReportAsAHandCountGivesIt)
+{
+    toWelcome();
+    answers->open = fixture("list-teacher-gradebook.xlsx");
+    EXPECT_EQ(boxesAfter(Qt::Key_O), QStringList());
+    ASSERT_TRUE(marks().isVisible());
+    ASSERT_EQ(marks().counting().size(), 3);
+    for (qsizetype i = 0; i < 3; ++i) {
+        const app::FoundClass& found = marks().counting().at(i);
+        EXPECT_EQ(found.list.columns.at(found.column).heading, "2 четверть");
+    }
+    pressTransfer();
+    EXPECT_EQ(slotEntries(1), (QStringList {"5а класс", "28", "7", "12", "6", "3", "2", "1"}));
+    EXPECT_EQ(slotEntries(2), (QStringList {"6б класс", "29", "8", "10", "5", "6", "1", "1"}));
+    EXPECT_EQ(slotEntries(3), (QStringList {"7а класс", "29", "6", "9", "9", "5", "2", "1"}));
+
+    activate(Form2);
+    EXPECT_EQ(build(3), QStringList());
+    EXPECT_EQ(block(1), (Block {"5а класс", "28", "89", "3", "68", "19", "6"}));
+    EXPECT_EQ(block(2), (Block {"6б класс", "29", "79", "6", "62", "18", "5"}));
+    EXPECT_EQ(block(3), (Block {"7а класс", "29", "83", "5", "52", "15", "9"}));
+    activate(Form3);
+    EXPECT_EQ(boxesAfter(Qt::Key_C), QStringList());
+    const QString copied = QGuiApplication::clipboard()->text();
+    for (const char* row : {"5а класс\t3,96\t61\t2\t1", "Общее\t3,79\t58\t5\t3"})
+        EXPECT_TRUE(copied.contains(QString::fromUtf8(row))) << row;
+}
+
 TEST_F(EntryPointsTest, AllOrNothingAndEscapeChangesNothing)
 {
     header(QStringLiteral("Физика"), QStringLiteral("Иванова И. И."));
