@@ -417,6 +417,9 @@ void TForm2::openEntries()
 
 void TForm2::enterCounted(const entries::Entries& counted)
 {
+    // The window «Подсчёт оценок» stays beside the others while open: the
+    // results window may have come up meanwhile.
+    app::hideWindow(&windows().results());
     // The counts alone: no pupil's name is in the entries, nor in the words.
     showEntered(
         counted,

@@ -405,6 +405,21 @@ TEST_F(EntryPointsTest, TheTransferPutsTheClassesOnTheEntryWindowAsOpenDoes)
     EXPECT_EQ(testing_support::label(Form3, design::kSubject)->caption(), "Алгебра");
 }
 
+TEST_F(EntryPointsTest, ATransferWhileTheReportIsShownLeavesTheDataEntryWindowAlone)
+{
+    enter({{1, {"25", "5", "10", "7", "3"}}});
+    picked->paths = {fixture("list-gradebook.xlsx")};
+    chooseCountMarks(Form2);
+    ASSERT_TRUE(marks().isVisible());
+    // The window is no modal one: the teacher may make a report meanwhile.
+    activate(Form2);
+    EXPECT_EQ(build(1), QStringList());
+    EXPECT_EQ(visibleMainWindows(), QStringList {"Form3"});
+    pressTransfer();
+    EXPECT_EQ(visibleMainWindows(), QStringList {"Form2"});
+    EXPECT_EQ(list(1)->currentText(), "5а класс");
+}
+
 // The gradebook a teacher keeps in Calc, its second quarter counted by hand.
 // 5а: 30 pupils, one exempt and one without a mark, so 28; 7 fives, 12
 // fours, 6 threes, one 2 and two not graded, so 3 failing. Success 25/28 =
