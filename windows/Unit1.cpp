@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "app/contracts/entrywindow.h"
+#include "app/contracts/markswindow.h"
 #include "app/kit/controls.h"
 #include "app/kit/windowmenu.h"
 #include "app/session/session.h"
@@ -50,10 +51,15 @@ TForm1::TForm1(app::Windows& windows)
     app::connectGuarded(button1, &QPushButton::clicked, this, [this] { moveOn(); });
     app::connectGuarded(button2, &QPushButton::clicked, this, [this] { app::closeWindow(this); });
 
-    // The entries a teacher kept lead straight to the data-entry window.
+    // The entries a teacher kept, and the classes counted from pupils'
+    // lists, lead straight to the data-entry window.
     auto* menu = new app::WindowMenu(this, QStringLiteral("WelcomeMenu"));
     menu->addItem(QStringLiteral("OpenEntries"), QStringLiteral("Открыть данные…"),
                   QKeySequence::Open, [this] { this->windows().entry().openEntries(); });
+    menu->addSeparator();
+    menu->addItem(QStringLiteral("CountMarks"),
+                  QStringLiteral("Подсчитать оценки по списку учеников…"), {},
+                  [this] { this->windows().marks().countPickedFiles(); });
 }
 
 void TForm1::bindFields()

@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "app/accessibility/announce.h"
+#include "app/contracts/markswindow.h"
 #include "app/contracts/results.h"
 #include "app/contracts/welcomewindow.h"
 #include "app/dialogs/filedialogs.h"
@@ -8,12 +9,14 @@
 #include "app/kit/keypress.h"
 #include "app/kit/paste.h"
 #include "app/kit/windowmenu.h"
+#include "app/marks/listfiles.h"
 #include "app/session/clipboardtable.h"
 #include "app/session/entriesmodel.h"
 #include "app/session/session.h"
 #include "app/shell/guard.h"
 #include "app/shell/navigation.h"
 #include "designnames.h"
+#include "entries/pupillist.h"
 #include "entries/table.h"
 #include "notgradeddialog.h"
 #include "report/report.h"
@@ -30,6 +33,7 @@
 #include <QSlider>
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 
 using app::Label;
@@ -125,7 +129,7 @@ public:
         return app::askOpenPath({parent(),
                                  QStringLiteral("OpenEntriesDialog"),
                                  QStringLiteral("Открыть данные"),
-                                 app::entriesOpenFilter(),
+                                 app::openFilter(),
                                  {}},
                                 folder);
     }
@@ -299,6 +303,10 @@ void TForm2::buildEntriesMenu()
     menu->addSeparator();
     menu->addItem(QStringLiteral("PasteTable"), QStringLiteral("Вставить таблицу"),
                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { pasteTable(); });
+    menu->addSeparator();
+    menu->addItem(QStringLiteral("CountMarks"),
+                  QStringLiteral("Подсчитать оценки по списку учеников…"), {},
+                  [this] { windows().marks().countPickedFiles(); });
     // Pupils not graded and exempt of the slot the focus is in; each slot's
     // menu has the item.
     auto* notGraded = new QAction(this);
@@ -390,27 +398,63 @@ void TForm2::openEntries()
     if (path.isEmpty())
         return;
     // Read and checked whole before anything on screen changes; a table the
-    // program is unsure of is placed by the teacher first, or not opened.
+    // program is unsure of is placed by the teacher first, or not opened; a
+    // pupils' list is counted in the window «Подсчёт оценок», which brings
+    // its classes in through enterCounted.
     const std::optional<entries::OpenedTable> opened = app::openPlaced(
         path, QString::fromStdString(windows().session().numberFormat().decimalSeparator()),
-        *tableReading_);
+        *tableReading_, [this, &path] {
+            windows().marks().countFiles({path});
+            entriesFolder_ = QFileInfo(path).absolutePath();
+        });
     if (!opened)
         return;
-    const app::EnteredClasses entered = windows().session().enterOpened(opened->entries);
+    showEntered(opened->entries,
+                QStringLiteral("Данные открыты: ") + QFileInfo(path).fileName() +
+                    app::totalsWords(opened->totals));
     entriesFolder_ = QFileInfo(path).absolutePath();
+}
+
+void TForm2::enterCounted(const entries::Entries& counted)
+{
+    // The window «Подсчёт оценок» stays beside the others while open: the
+    // results window may have come up meanwhile.
+    app::hideWindow(&windows().results());
+    // The counts alone: no pupil's name is in the entries, nor in the words.
+    showEntered(
+        counted,
+        QStringLiteral("Оценки перенесены в отчёт, классов: %1").arg(counted.classes.size()));
+}
+
+void TForm2::showEntered(const entries::Entries& read, const QString& confirmation)
+{
+    const app::EnteredClasses entered = windows().session().enterOpened(read);
     app::showWindow(this);
     app::hideWindow(&windows().welcome());
     // The fields fill out of the reader's sight, as for a pasted table.
-    app::announceAfterFlood(this,
-                            QStringLiteral("Данные открыты: ") + QFileInfo(path).fileName() +
-                                app::totalsWords(opened->totals),
-                            entered.touched);
+    app::announceAfterFlood(this, confirmation, entered.touched);
 }
 
 void TForm2::pasteTable()
 {
-    const app::EnteredClasses entered =
-        windows().session().pasteTable(QGuiApplication::clipboard()->mimeData());
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    app::EnteredClasses entered;
+    try {
+        entered = windows().session().pasteTable(clipboard);
+    } catch (const entries::Error&) {
+        // What is no class table may be a pupils' list, counted in the
+        // window «Подсчёт оценок»; what is neither keeps the table's message.
+        // A clipboard that holds nothing to read is the table's to say.
+        if (!app::unreadableClipboard(clipboard).isEmpty())
+            throw;
+        const std::exception_ptr table = std::current_exception();
+        try {
+            windows().marks().countClipboard(clipboard);
+            return;
+        } catch (const entries::marks::NotAList&) {
+        }
+        std::rethrow_exception(table);
+    }
     // The fields fill out of the reader's sight; the focus stays where it was.
     app::announceAfterFlood(this,
                             QStringLiteral("Таблица вставлена, классов: %1").arg(entered.classes),

@@ -33,7 +33,9 @@
 // Open and a pasted table are the session's (Session::saveEntries,
 // openEntries, pasteTable), which write or read the value whole; this window
 // asks where, and shows what came in: the class count applied, each slot
-// revealed as if chosen and added (showEnteredClasses). A block of cells
+// revealed as if chosen and added (showEnteredClasses). A pupils' list
+// opened or pasted goes to the window «Подсчёт оценок» (windows/markswindow)
+// instead, whose «Перенести в отчёт» comes back through enterCounted. A block of cells
 // pasted into a field fills the fields it covers. Whatever is read is read
 // whole before anything on screen changes. The pupils not graded and exempt
 // of a class, which no field shows, come from its slot's context menu or
@@ -70,6 +72,9 @@ public:
     void openEntries() override;
     void saveEntries();
     void pasteTable();
+    // «Перенести в отчёт» of the window «Подсчёт оценок»: its classes' counts
+    // entered as Open enters a file, and this window shown.
+    void enterCounted(const entries::Entries& counted);
 
     // What saving and opening ask the user through: the standard file
     // dialogs, or, given any, those.
@@ -108,6 +113,10 @@ private:
     // number, each slot's fields revealed as if its class had been chosen
     // and added, or shown where texts came without a class.
     void showEnteredClasses(int classes);
+
+    // Entries read whole put on screen, this window shown in place of the
+    // welcome window, and the confirmation said once the fields have filled.
+    void showEntered(const entries::Entries& read, const QString& confirmation);
 
     // The report for the first `classes` slots, fixed by the button pressed,
     // in the steps that the paragraph at the top lists.

@@ -42,8 +42,11 @@ ComparisonForm& WindowSet::comparison() const
 
 MarksForm& WindowSet::marks() const
 {
-    if (!marks_)
+    if (!marks_) {
         marks_ = std::make_unique<MarksForm>(*session_);
+        marks_->setTransfer(
+            [this](const entries::Entries& counted) { entry_->enterCounted(counted); });
+    }
     return *marks_;
 }
 

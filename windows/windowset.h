@@ -17,7 +17,8 @@
 // The five windows as the program, the tests and the benchmarks make them:
 // created hidden in the order welcome, data entry, results, instruction,
 // about, and destroyed in the reverse order; and the comparison and marks
-// windows, each made the first time it is asked for and destroyed first.
+// windows, each made the first time it is asked for and destroyed first, the
+// marks window handing the classes it counted to the data-entry window.
 // The windows reach one another and the session through the set, which
 // outlives them all, and it follows the user's number format: read from the
 // system's locale when the set is made and again whenever the system

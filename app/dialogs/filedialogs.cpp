@@ -60,6 +60,14 @@ QString entriesOpenFilter()
                           "табуляциями (*.tsv *.txt);;Все файлы (*)");
 }
 
+QString openFilter()
+{
+    return QStringLiteral("Таблицы, книги и списки (*.csv *.xlsx *.ods *.xls *.tsv *.txt *.html "
+                          "*.htm);;Таблица CSV (*.csv);;Книга электронной таблицы (*.xlsx *.ods "
+                          "*.xls);;Страница журнала (*.html *.htm);;Текст с табуляциями (*.tsv "
+                          "*.txt);;Все файлы (*)");
+}
+
 QString listsOpenFilter()
 {
     return QStringLiteral("Списки и журналы (*.xlsx *.ods *.xls *.csv *.tsv *.txt *.html *.htm);;"

@@ -36,6 +36,10 @@ QString askPdfPath(QWidget* parent, const QString& proposedPath);
 // The files the entries are opened from: this program's and a spreadsheet's.
 QString entriesOpenFilter();
 
+// The files Open reads: the entries' and a class table's, and a pupils'
+// list's, a journal's saved page too.
+QString openFilter();
+
 // The files pupils' lists are read from: a spreadsheet's, a journal's
 // export or saved page.
 QString listsOpenFilter();

@@ -62,6 +62,12 @@ const QString kPasteLead = QStringLiteral("Не удалось вставить 
     throw entries::Error((kPasteLead + why).toStdString());
 }
 
+QString tooMuchHtml()
+{
+    return QStringLiteral("В буфере обмена больше %1 HTML, а список учеников намного меньше.")
+        .arg(files::sizeText(kMaxPastedHtml));
+}
+
 }  // namespace
 
 Reading readListPage(const QString& html, const QString& fileName, const QStringList& names)
@@ -108,52 +114,59 @@ Reading readListFile(const QString& path, const QString& decimalSeparator, const
     }
 }
 
-Reading pastedLists(const QMimeData* clipboard, const QStringList& names)
+QString unreadableClipboard(const QMimeData* clipboard)
 {
     if (!clipboard || clipboard->formats().isEmpty())
-        failPaste(QStringLiteral("Буфер обмена пуст: скопируйте список учеников в электронной "
-                                 "таблице или на странице журнала и вставьте снова."));
+        return QStringLiteral("Буфер обмена пуст: скопируйте список учеников в электронной "
+                              "таблице или на странице журнала и вставьте снова.");
     const QList<QUrl> urls = clipboard->urls();
     if (!urls.isEmpty() &&
         std::all_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); }))
-        failPaste(QStringLiteral("В буфере обмена файл, а не список: файл со списком учеников "
-                                 "открывается командой «Открыть данные…» (Ctrl+O)."));
+        return QStringLiteral("В буфере обмена файл, а не список: файл со списком учеников "
+                              "открывается командой «Открыть данные…» (Ctrl+O).");
+    const bool text = clipboard->hasText() && !blank(clipboard->text());
+    const bool html = clipboard->hasHtml() && !blank(clipboard->html());
+    if (text && clipboard->text().size() > entries::kMaxFileBytes)
+        return QStringLiteral("В буфере обмена больше %1 текста, а список учеников намного меньше.")
+            .arg(files::sizeText(entries::kMaxFileBytes));
+    if (!text && html && clipboard->html().size() > kMaxPastedHtml)
+        return tooMuchHtml();
+    if (text || html)
+        return {};
+    if (clipboard->hasImage())
+        return QStringLiteral("В буфере обмена изображение, а не список учеников.");
+    return QStringLiteral("В буфере обмена нет ни текста, ни таблицы.");
+}
+
+Reading pastedLists(const QMimeData* clipboard, const QStringList& names)
+{
+    if (const QString why = unreadableClipboard(clipboard); !why.isEmpty())
+        failPaste(why);
     const bool text = clipboard->hasText() && !blank(clipboard->text());
     const bool html = clipboard->hasHtml() && !blank(clipboard->html());
     try {
         if (text) {
-            const QString pasted = clipboard->text();
-            if (pasted.size() > entries::kMaxFileBytes)
-                failPaste(QStringLiteral("В буфере обмена больше %1 текста, а список учеников "
-                                         "намного меньше.")
-                              .arg(files::sizeText(entries::kMaxFileBytes)));
             try {
                 return entries::marks::readSheets(
-                    {entries::marks::textSheet({pasted, entries::csv::Encoding::Utf8, false})},
+                    {entries::marks::textSheet(
+                        {clipboard->text(), entries::csv::Encoding::Utf8, false})},
                     QString(), names);
             } catch (const NotAList&) {
                 if (!html)
                     throw;
             }
         }
-        if (html) {
-            const QString page = clipboard->html();
-            if (page.size() > kMaxPastedHtml)
-                failPaste(
-                    QStringLiteral("В буфере обмена больше %1 HTML, а список учеников намного "
-                                   "меньше.")
-                        .arg(files::sizeText(kMaxPastedHtml)));
-            return readListPage(page, QString(), names);
-        }
+        const QString page = clipboard->html();
+        // The text was no list: the page beside it is read, within its bound.
+        if (page.size() > kMaxPastedHtml)
+            failPaste(tooMuchHtml());
+        return readListPage(page, QString(), names);
     } catch (const NotAList& e) {
         throw NotAList((kPasteLead + message(e)).toStdString());
     } catch (const entries::Error& e) {
         const QString why = message(e);
         throw entries::Error((why.startsWith(kPasteLead) ? why : kPasteLead + why).toStdString());
     }
-    if (clipboard->hasImage())
-        failPaste(QStringLiteral("В буфере обмена изображение, а не список учеников."));
-    failPaste(QStringLiteral("В буфере обмена нет ни текста, ни таблицы."));
 }
 
 }  // namespace app

@@ -42,6 +42,11 @@ entries::marks::Reading readListFile(const QString& path, const QString& decimal
 // list gives way to the HTML beside it. Throws as readListFile does, with
 // «Не удалось вставить список учеников.» first, also saying what the
 // clipboard holds when it holds nothing to read.
+// Why the clipboard holds nothing a list could be read from (nothing at
+// all, a file, a picture, more than a list's bound), as pastedLists says it
+// after its lead; empty where it may hold one.
+QString unreadableClipboard(const QMimeData* clipboard);
+
 entries::marks::Reading pastedLists(const QMimeData* clipboard,
                                     const QStringList& names = entries::classNames());
 

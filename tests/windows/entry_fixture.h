@@ -105,6 +105,20 @@ protected:
         QApplication::processEvents();
     }
 
+    // Keys pressed where the focus is; the error boxes they raise, by their
+    // text.
+    static QStringList boxesAfter(Qt::Key key,
+                                  Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        QStringList texts;
+        for (const testing_support::SeenBox& box : testing_support::collectBoxes([&] {
+                 QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+                 settle();
+             }))
+            texts << box.text;
+        return texts;
+    }
+
     // A window made active as a user's click makes it.
     static void activate(QWidget* window)
     {

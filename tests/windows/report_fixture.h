@@ -41,6 +41,17 @@ protected:
         useNumberFormat(report::NumberFormat(","));
     }
 
+    // The subject and the name entered on the welcome window (pasted, since
+    // not every character has a key), then its "Далее".
+    static void header(const QString& subject, const QString& teacher)
+    {
+        chooseMenu(Form2, QStringLiteral("N3"));
+        edit(Form1, 1)->insert(subject);
+        edit(Form1, 2)->insert(teacher);
+        click(button(Form1, 1));
+        activate(Form2);
+    }
+
     // The track bar set by keys, then the count "Добавить".
     static void chooseClassCount(int n)
     {

@@ -124,13 +124,7 @@ protected:
     // Keys pressed where the focus is; the error boxes they raise.
     static QStringList press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
-        QStringList texts;
-        for (const SeenBox& box : collectBoxes([&] {
-                 QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-                 settle();
-             }))
-            texts << box.text;
-        return texts;
+        return boxesAfter(key, modifiers);
     }
 
     // Ctrl+Shift+C; what could not be compared is told once the comparison

@@ -81,32 +81,11 @@ protected:
         return installed;
     }
 
-    // The subject and the name entered on the welcome window (pasted, since
-    // not every character has a key), then its "Далее".
-    static void header(const QString& subject, const QString& teacher)
-    {
-        chooseMenu(Form2, QStringLiteral("N3"));
-        edit(Form1, 1)->insert(subject);
-        edit(Form1, 2)->insert(teacher);
-        click(button(Form1, 1));
-        activate(Form2);
-    }
-
     // Keys as the user presses them where the focus is.
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         QApplication::processEvents();
-    }
-
-    // The error boxes the keys raise, by their text.
-    static QStringList boxesAfter(Qt::Key key,
-                                  Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
-    {
-        QStringList texts;
-        for (const SeenBox& box : collectBoxes([&] { press(key, modifiers); }))
-            texts << box.text;
-        return texts;
     }
 
     // The program ended and started again: a fresh set of windows, the
@@ -399,9 +378,11 @@ TEST_F(EntriesWindowsTest, TheStandardDialogsAskWhereTheFileGoesAndComesFrom)
         } else {
             EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
             EXPECT_EQ(dialog->nameFilters(),
-                      (QStringList {"Таблицы и книги (*.csv *.xlsx *.ods *.xls *.tsv *.txt)",
+                      (QStringList {"Таблицы, книги и списки (*.csv *.xlsx *.ods *.xls *.tsv "
+                                    "*.txt *.html *.htm)",
                                     "Таблица CSV (*.csv)",
                                     "Книга электронной таблицы (*.xlsx *.ods *.xls)",
+                                    "Страница журнала (*.html *.htm)",
                                     "Текст с табуляциями (*.tsv *.txt)", "Все файлы (*)"}));
             EXPECT_EQ(QDir(dialog->directory()).absolutePath(),
                       QDir(app::documentsFolder()).absolutePath());
@@ -658,8 +639,13 @@ TEST_F(EntriesWindowsTest, ContextMenusHoldTheItemsBesideTheDesignedMenuBars)
             items << action->text();
         return items;
     };
-    const QStringList entryItems {"Открыть данные… Ctrl+O", "Сохранить данные… Ctrl+S", "—",
-                                  "Вставить таблицу Ctrl+Shift+V"};
+    const QString countMarks = QStringLiteral("Подсчитать оценки по списку учеников… ");
+    const QStringList entryItems {"Открыть данные… Ctrl+O",
+                                  "Сохранить данные… Ctrl+S",
+                                  "—",
+                                  "Вставить таблицу Ctrl+Shift+V",
+                                  "—",
+                                  countMarks};
 
     applyClassCount(2);
     reveal(1, 0);
@@ -702,7 +688,7 @@ TEST_F(EntriesWindowsTest, ContextMenusHoldTheItemsBesideTheDesignedMenuBars)
     activate(Form1);
     QMenu* welcome = contextMenu(Form1->client(), QContextMenuEvent::Mouse, QPoint(2, 2));
     ASSERT_TRUE(welcome);
-    EXPECT_EQ(itemsOf(welcome), QStringList {"Открыть данные… Ctrl+O"});
+    EXPECT_EQ(itemsOf(welcome), (QStringList {"Открыть данные… Ctrl+O", "—", countMarks}));
     welcome->close();
     QApplication::processEvents();
 

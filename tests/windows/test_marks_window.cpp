@@ -17,6 +17,7 @@
 #include "support/accessibility.h"
 #include "support/announcements.h"
 #include "support/forms.h"
+#include "support/personal.h"
 #include "support/poppler.h"
 #include "support/reader_events.h"
 #include "windows/markswindow.h"
@@ -462,16 +463,13 @@ TEST_F(MarksWindowTest, BadInputIsAMessageOrAListedRowAndNothingElse)
             EXPECT_FALSE(line.contains(name)) << line.toStdString();
 }
 
-// Pupils with names that stand nowhere else, in the classes counted.
-const QStringList kNames {"Щегловитова Юнона", "Эйзенштадт Ярополк", "Ёлкина-Ъёлкина Фаина",
-                          "Цицерошвили Харитон"};
-
 TEST_F(MarksWindowTest, ThePupilsNamesGoIntoNoEntriesFileCopyOrPdf)
 {
-    const QString list = write("Алгебра 6а.csv",
-                               QStringLiteral("Предмет: Алгебра\nУчитель: Иванова И. И.\n"
-                                              "ФИО;Год\n%1;5\n%2;4\n%3;н/а\n%4;осв\n")
-                                   .arg(kNames[0], kNames[1], kNames[2], kNames[3]));
+    const QString list =
+        write("Алгебра 6а.csv",
+              QStringLiteral("Предмет: Алгебра\nУчитель: Иванова И. И.\n"
+                             "ФИО;Год\n%1;5\n%2;4\n%3;н/а\n%4;осв\n")
+                  .arg(kUnusualNames[0], kUnusualNames[1], kUnusualNames[2], kUnusualNames[3]));
     open({list, fixture("list-gradebook.xlsx")});
     key(Qt::Key_Tab);
     key(Qt::Key_Tab);
@@ -494,26 +492,13 @@ TEST_F(MarksWindowTest, ThePupilsNamesGoIntoNoEntriesFileCopyOrPdf)
     const QString pdf = dir.filePath("отчет.pdf");
     document::outputModule().savePdf(document, pdf);
     const std::unique_ptr<QMimeData> copy = document::clipboardData(document);
-    const struct {
-        const char* name;
-        QString text;
-    } outputs[] = {
-        {"the entries file", QString::fromUtf8(entries_test::readFile(file))},
-        {"the copy's text", copy->text()},
-        {"the copy's HTML", copy->html()},
-        {"the PDF", pdfText(pdf, QStringLiteral("-raw"))},
-    };
-    for (const auto& output : outputs) {
-        SCOPED_TRACE(output.name);
-        // Each holds the report, so the absence of a name means something.
-        EXPECT_TRUE(output.text.contains(QStringLiteral("6а класс")));
-        for (const QString& name : kNames) {
-            EXPECT_FALSE(output.text.contains(name));
-            EXPECT_FALSE(output.text.contains(name.section(u' ', 0, 0)));
-        }
-        for (const char* pupil : {"Петров", "Сидорова", "Гусев"})
-            EXPECT_FALSE(output.text.contains(QString::fromUtf8(pupil)));
-    }
+    // The gradebook's pupils too.
+    expectNoNames({{"the entries file", QString::fromUtf8(entries_test::readFile(file))},
+                   {"the copy's text", copy->text()},
+                   {"the copy's HTML", copy->html()},
+                   {"the PDF", pdfText(pdf, QStringLiteral("-raw"))}},
+                  QStringLiteral("6а класс"),
+                  kUnusualNames + QStringList {"Петров", "Сидорова", "Гусев"});
 }
 
 }  // namespace
