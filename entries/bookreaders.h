@@ -68,6 +68,10 @@ QString dateText(int year, int month, int day, int hour, int minute, int second)
 // Thrown by readXls for a book encrypted with a password.
 struct Encrypted { };
 
+// A book saved with a password: its content.xml ciphered, as its manifest
+// says; read as XML it would be damaged.
+bool odsEncrypted(QByteArrayView bytes);
+
 // Each throws Error beyond a bound, containers::Damaged for what does not
 // read.
 void readXlsx(QByteArrayView bytes, BookBuilder& book);

@@ -101,6 +101,15 @@ void sayWord(const QString& word, Said& said)
             word,
             {u"на", u"в", u"во", u"по", u"из", u"них", u"и", u"с", u"со", u"том", u"числе", u"за"}))
         return;
+    // A rate or a note first: «успеваемость» begins as «успевают» does.
+    if (oneOf(word, {u"%", u"№", u"п/п", u"соу", u"сок", u"фио"}) ||
+        startsWithOneOf(word,
+                        {u"успеваемост", u"качеств", u"процент", u"средн", u"балл", u"обученност",
+                         u"примечан", u"коммент", u"номер", u"фамил", u"учител", u"подпис",
+                         u"дата"})) {
+        said.other = true;
+        return;
+    }
     // Words of more than one meaning come before the counts whose words
     // begin them («хор» is «хорошо», not «хорошисты»).
     if (word.startsWith(u"хорошист")) {
@@ -113,14 +122,6 @@ void sayWord(const QString& word, Said& said)
     }
     if (word.startsWith(u"аттест")) {
         said.why = QStringLiteral("так называют всех учащихся с оценкой, а не одну оценку");
-        return;
-    }
-    if (oneOf(word, {u"%", u"№", u"п/п", u"соу", u"сок", u"фио"}) ||
-        startsWithOneOf(word,
-                        {u"успеваемост", u"качеств", u"процент", u"средн", u"балл", u"обученност",
-                         u"примечан", u"коммент", u"номер", u"фамил", u"учител", u"подпис",
-                         u"дата"})) {
-        said.other = true;
         return;
     }
     for (std::size_t c = 0; c < report::kCountsPerClass; ++c) {

@@ -18,6 +18,8 @@
 #include <orcus/zip_archive_stream.hpp>
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace entries::workbook::detail {
@@ -238,24 +240,65 @@ private:
     std::vector<Cell> cells_;
 };
 
-}  // namespace
-
-void readOds(QByteArrayView bytes, BookBuilder& book)
+// A part of the archive, unpacked; none where the archive has no such part.
+std::optional<std::vector<unsigned char>> unpacked(QByteArrayView bytes, std::string_view name)
 {
     orcus::zip_archive_stream_blob stream(reinterpret_cast<const uint8_t*>(bytes.data()),
                                           std::size_t(bytes.size()));
     orcus::zip_archive archive(&stream);
     archive.load();
-    std::vector<unsigned char> content;
-    if (!archive.read_file_entry("content.xml", content))
-        throw containers::Damaged("no content.xml");
+    std::vector<unsigned char> part;
+    if (!archive.read_file_entry(name, part))
+        return std::nullopt;
     // The reader ends the bytes with a NUL of its own.
-    while (!content.empty() && content.back() == 0)
-        content.pop_back();
-    OdsReader(QByteArray::fromRawData(reinterpret_cast<const char*>(content.data()),
-                                      qsizetype(content.size())),
-              book)
-        .read();
+    while (!part.empty() && part.back() == 0)
+        part.pop_back();
+    return part;
+}
+
+QByteArray viewed(const std::vector<unsigned char>& part)
+{
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(part.data()),
+                                   qsizetype(part.size()));
+}
+
+}  // namespace
+
+bool odsEncrypted(QByteArrayView bytes)
+{
+    constexpr QLatin1StringView kManifest("urn:oasis:names:tc:opendocument:xmlns:manifest:1.0");
+    std::optional<std::vector<unsigned char>> manifest;
+    try {
+        manifest = unpacked(bytes, "META-INF/manifest.xml");
+    } catch (const orcus::zip_error&) {
+        // Says nothing of a password; the parts' damage is told as they are read.
+        return false;
+    }
+    if (!manifest)
+        return false;
+    QXmlStreamReader xml(viewed(*manifest));
+    bool inContent = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement() || xml.namespaceUri() != kManifest)
+            continue;
+        if (xml.name() == QLatin1StringView("file-entry")) {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            inContent = attributes.value(kManifest, QLatin1StringView("full-path")) ==
+                QLatin1StringView("content.xml");
+        } else if (inContent && xml.name() == QLatin1StringView("encryption-data")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void readOds(QByteArrayView bytes, BookBuilder& book)
+{
+    const std::optional<std::vector<unsigned char>> content = unpacked(bytes, "content.xml");
+    if (!content)
+        throw containers::Damaged("no content.xml");
+    OdsReader(viewed(*content), book).read();
 }
 
 }  // namespace entries::workbook::detail

@@ -87,6 +87,8 @@ Format checkZip(QByteArrayView bytes)
         fail(QStringLiteral("Книга при распаковке займет больше %1, а таблица классов или журнал "
                             "намного меньше.")
                  .arg(files::sizeText(kMaxUnpackedBytes)));
+    if (format == Format::Ods && detail::odsEncrypted(bytes))
+        failEncrypted();
     const orcus::format_t detected = orcus::detect(
         reinterpret_cast<const unsigned char*>(bytes.data()), std::size_t(bytes.size()));
     if (detected != (format == Format::Xlsx ? orcus::format_t::xlsx : orcus::format_t::ods))

@@ -110,6 +110,8 @@ TEST(HeadingWords, WhatCouldMeanTwoThingsIsNotGuessed)
         {"Оценки", Kind::Group, ""},
         {"Отметки:", Kind::Group, ""},
         {"Успеваемость, %", Kind::Other, ""},
+        // A rate by its name alone, though its word begins as «Успевают» does.
+        {"Успеваемость", Kind::Other, ""},
         {"% на 5", Kind::Other, ""},
         {"Качество знаний", Kind::Other, ""},
         {"Средний балл", Kind::Other, ""},

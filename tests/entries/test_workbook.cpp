@@ -288,6 +288,8 @@ TEST(Workbooks, WhatCannotBeReadSaysWhy)
         {"book-lying.xlsx", damaged.arg(QStringLiteral("xlsx или ods"))},
         {"book-encrypted.xlsx", encrypted},
         {"book-encrypted.xls", encrypted},
+        // Its parts ciphered, the manifest saying so: no damage to re-save away.
+        {"book-encrypted.ods", encrypted},
         {"not-a-book.docx", other.arg(QStringLiteral("текстовый документ (docx)"))},
         {"not-a-book.odt", other.arg(QStringLiteral("текстовый документ (odt)"))},
         {"not-a-book.pptx", other.arg(QStringLiteral("презентация (pptx)"))},
