@@ -144,7 +144,7 @@ private:
 
 }  // namespace
 
-TForm2::TForm2(app::Windows& windows)
+TForm2::TForm2(const app::Windows& windows)
     : EntryWindow({QStringLiteral("Form2"), QStringLiteral("Заполнение информации о классах"),
                    QRect(167, 118, 835, 557), app::Menu::HelpAndStart, app::OnClose::EndProgram},
                   &windows)
@@ -157,6 +157,11 @@ TForm2::TForm2(app::Windows& windows)
     buildTabOrder();
     bindHandlers();
     buildEntriesMenu();
+    // Made after classes were brought in: shown as they came.
+    if (const int classes = entries().classCount(); classes > 0) {
+        showClassCount(classes);
+        showEnteredClasses(classes);
+    }
 }
 
 app::EntriesModel& TForm2::entries() const { return windows().session().entries(); }

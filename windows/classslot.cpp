@@ -130,6 +130,8 @@ public:
             if (!editing_)
                 show();
         });
+        // What the row holds already, for a window made after it was filled.
+        show();
     }
 
 private:

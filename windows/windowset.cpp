@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <utility>
+
 WindowSet::WindowSet()
     : session_(std::make_unique<app::Session>(app::numberFormatOf(QLocale::system())))
 {
@@ -15,11 +17,6 @@ WindowSet::WindowSet()
     // the new format.
     QCoreApplication::instance()->installEventFilter(this);
     welcome_ = std::make_unique<TForm1>(*this);
-    entry_ = std::make_unique<TForm2>(*this);
-    entry_->useTableReading(std::make_unique<StandardTableReading>(entry_.get()));
-    results_ = std::make_unique<TForm3>(*this);
-    instruction_ = std::make_unique<TForm4>(*this);
-    about_ = std::make_unique<TForm5>(*this);
 }
 
 WindowSet::~WindowSet()
@@ -33,23 +30,41 @@ WindowSet::~WindowSet()
     welcome_.reset();
 }
 
-ComparisonForm& WindowSet::comparison() const
+namespace {
+
+// The window kept in `window`, made of `args` the first time it is asked for.
+template <class Form, class... Args>
+Form& madeOnce(std::unique_ptr<Form>& window, Args&&... args)
 {
-    if (!comparison_)
-        comparison_ = std::make_unique<ComparisonForm>(*session_);
-    return *comparison_;
+    if (!window)
+        window = std::make_unique<Form>(std::forward<Args>(args)...);
+    return *window;
 }
 
-MarksForm& WindowSet::marks() const
+}  // namespace
+
+TForm2& WindowSet::entry() const
 {
-    if (!marks_)
-        marks_ = std::make_unique<MarksForm>(*session_);
-    return *marks_;
+    if (!entry_) {
+        madeOnce(entry_, *this);
+        entry_->useTableReading(std::make_unique<StandardTableReading>(entry_.get()));
+    }
+    return *entry_;
 }
 
-void WindowSet::showInstruction() const { app::showWindow(instruction_.get()); }
+TForm3& WindowSet::results() const { return madeOnce(results_, *this); }
 
-void WindowSet::showAbout() const { app::showWindow(about_.get()); }
+TForm4& WindowSet::instruction() const { return madeOnce(instruction_, *this); }
+
+TForm5& WindowSet::about() const { return madeOnce(about_, *this); }
+
+ComparisonForm& WindowSet::comparison() const { return madeOnce(comparison_, *session_); }
+
+MarksForm& WindowSet::marks() const { return madeOnce(marks_, *session_); }
+
+void WindowSet::showInstruction() const { app::showWindow(&instruction()); }
+
+void WindowSet::showAbout() const { app::showWindow(&about()); }
 
 void WindowSet::backToStart(app::FormBase& from) const
 {
