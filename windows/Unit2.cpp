@@ -157,7 +157,10 @@ TForm2::TForm2(const app::Windows& windows)
     buildTabOrder();
     bindHandlers();
     buildEntriesMenu();
-    // Made after classes were brought in: shown as they came.
+    // Made after classes were brought in: shown as they came, with the
+    // marks, which come last as they would have come after the controls.
+    for (const ClassSlot& slot : slots_)
+        slot.markEntries();
     if (const int classes = entries().classCount(); classes > 0) {
         showClassCount(classes);
         showEnteredClasses(classes);

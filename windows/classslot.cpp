@@ -247,6 +247,12 @@ ClassSlot::ClassSlot(QWidget* area, int slot, const Design& design, const QFont&
     notGradedMark_ = new NotGradedMark(area, entries, slot, slotName(slot), fields_, *words);
 }
 
+void ClassSlot::markEntries() const
+{
+    countsMark_->update();
+    notGradedMark_->update();
+}
+
 void ClassSlot::askNotGraded() const { ::askNotGraded(list_->window(), entries_, slot_); }
 
 bool ClassSlot::holds(const QWidget* widget) const

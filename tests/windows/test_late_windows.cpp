@@ -66,6 +66,13 @@ protected:
             entry.counts[report::Count::Failing] = QStringLiteral("1");
             entered.classes << entry;
         }
+        // A fourth whose counts do not add up and who has pupils not graded,
+        // which the marks beside its fields show.
+        entries::ClassEntry marked {2, {}};
+        marked.counts[report::Count::Pupils] = QStringLiteral("30");
+        marked.counts[report::Count::Graded5] = QStringLiteral("2");
+        marked.counts[report::Count::NotGraded] = QStringLiteral("1");
+        entered.classes << marked;
         set.session().enterOpened(entered);
         set.session().makeReport(3);
     }
