@@ -4,6 +4,7 @@
 #include "app/shell/startup.h"
 #include "tablereading.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -32,12 +33,33 @@ WindowSet::~WindowSet()
 
 namespace {
 
+// A screen reader told nothing while a window is made. What Qt tells of its
+// controls as they are made (each name, description and parent set) is of a
+// window no one sees yet, and Orca, busy with hundreds of such events, let
+// the dialog or the notification that followed them pass unsaid (Ctrl+O on
+// the welcome window, which makes the data-entry window for its dialog); a
+// reader asks what the window offers once it is shown.
+class UntoldWhileMade {
+public:
+    UntoldWhileMade() : previous_(QAccessible::installUpdateHandler(&untold)) { }
+    ~UntoldWhileMade() { QAccessible::installUpdateHandler(previous_); }
+    UntoldWhileMade(const UntoldWhileMade&) = delete;
+    UntoldWhileMade& operator=(const UntoldWhileMade&) = delete;
+
+private:
+    static void untold(QAccessibleEvent*) { }
+
+    QAccessible::UpdateHandler previous_;
+};
+
 // The window kept in `window`, made of `args` the first time it is asked for.
 template <class Form, class... Args>
 Form& madeOnce(std::unique_ptr<Form>& window, Args&&... args)
 {
-    if (!window)
+    if (!window) {
+        const UntoldWhileMade untold;
         window = std::make_unique<Form>(std::forward<Args>(args)...);
+    }
     return *window;
 }
 

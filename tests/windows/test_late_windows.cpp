@@ -5,11 +5,13 @@
 #include "app/kit/label.h"
 #include "app/shell/navigation.h"
 #include "support/forms.h"
+#include "support/reader_events.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using testing_support::FormsTest;
 
@@ -117,6 +119,24 @@ TEST_F(LateWindowsTest, WindowsMadeAfterTheSessionChangedShowItAsWindowsMadeBefo
     EXPECT_EQ(
         testing_support::label(Form3, design::blockFigure(1, app::Figure::Graded4And5))->caption(),
         QStringLiteral("10"));
+}
+
+TEST_F(LateWindowsTest, AWindowBeingMadeTellsAScreenReaderNothingUntilItIsShown)
+{
+    // Orca, told of every control of the data-entry window as Ctrl+O made
+    // it, let the open dialog that followed pass unsaid.
+    testing_support::ReaderEvents reader;
+    Form2.get();
+    Form3.get();
+    EXPECT_EQ(reader.seen().size(), 0u);
+
+    click(button(Form1, 1));
+    EXPECT_FALSE(reader.seen().empty());
+    QStringList focused;
+    for (const auto& seen : reader.of(QAccessible::Focus))
+        focused << seen.name;
+    EXPECT_TRUE(focused.contains(QStringLiteral("Количество классов")))
+        << focused.join(u'|').toStdString();
 }
 
 }  // namespace
