@@ -1,5 +1,5 @@
-// Start-up: the arithmetic mode, the application, the five windows in order
-// (windows/windowset), then the message loop.
+// Start-up: the arithmetic mode, the application, the set of windows, which
+// makes the welcome window alone (windows/windowset), then the message loop.
 #include "app/shell/startup.h"
 #include "report/arith.h"
 #include "windows/windowset.h"

@@ -11,6 +11,7 @@
 #include "windows/designnames.h"
 #include "windows/windowset.h"
 
+#include <QAbstractAnimation>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -49,6 +50,25 @@ inline std::unique_ptr<WindowSet> makeWindows(QApplication& application)
     auto windows = std::make_unique<WindowSet>();
     windows->useNumberFormat(report::NumberFormat(","));
     return windows;
+}
+
+// What the message loop would have done by now, had time passed, for a loop
+// that shows and hides windows faster than a screen refreshes. Each time a
+// main window is laid out again Qt animates its central widget into place
+// (QMainWindow's animator, even for no time at all), and an animation ends
+// only on the animation timer's next tick, some milliseconds away; so every
+// round left one behind, each running and watched by the timer, and a long
+// run slowed as it grew (thousands an hour, and gigabytes). They are ended
+// as that tick would end them, and what they leave to be deleted later is.
+inline void settle()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (auto* animation : window->findChildren<QAbstractAnimation*>())
+            if (animation->state() == QAbstractAnimation::Running &&
+                animation->totalDuration() >= 0)
+                animation->setCurrentTime(animation->totalDuration());
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Every slot: the list's class of that place, and kCounts.

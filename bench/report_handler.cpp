@@ -1,6 +1,8 @@
 // The report handler for 1 and 14 classes, in-process, with the two things it
 // is made of timed beside it: the window switch it begins with, and its work
-// floor (the same report computed and its texts written into plain labels).
+// floor (the same report computed and its texts written into plain labels);
+// and the welcome window's first «Далее», which makes the data-entry window,
+// beside the same «Далее» once it is made.
 #include "inprocess.h"
 
 #include "app/kit/label.h"
@@ -24,7 +26,7 @@ void backToEntry()
 {
     app::showWindow(&windows->entry());
     app::hideWindow(&windows->results());
-    QApplication::processEvents();
+    bench::settle();
 }
 
 // "Далее" of one class or of fourteen, pressed: the handler runs through the
@@ -74,6 +76,43 @@ void windowSwitch(benchmark::State& state)
         app::showWindow(&windows->results());
         app::hideWindow(&windows->entry());
     }
+}
+
+// The welcome window's «Далее» of a set just made: the data-entry window made
+// and shown, the welcome window hidden, and the first paint of what shows;
+// the set is made and destroyed outside the time.
+void firstNext(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto set = std::make_unique<WindowSet>();
+        app::showWindow(&set->welcome());
+        bench::settle();
+        auto* next = set->welcome().findChild<QPushButton*>(design::buttonName(1));
+        state.ResumeTiming();
+        next->click();
+        QApplication::processEvents();
+        state.PauseTiming();
+        set.reset();
+        bench::settle();
+        state.ResumeTiming();
+    }
+}
+
+// The same «Далее» once the data-entry window has been made: the window
+// switch alone, with its paint.
+void nextAgain(benchmark::State& state)
+{
+    auto* next = windows->welcome().findChild<QPushButton*>(design::buttonName(1));
+    for (auto _ : state) {
+        state.PauseTiming();
+        windows->backToStart(windows->entry());
+        bench::settle();
+        state.ResumeTiming();
+        next->click();
+        QApplication::processEvents();
+    }
+    backToEntry();
 }
 
 // What the report must do at the least: the report computed from the
@@ -141,6 +180,8 @@ void workFloor(benchmark::State& state)
 BENCHMARK(reportHandler)->Arg(1)->Arg(14)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(reportBeyondSwitch)->Arg(1)->Arg(14)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(windowSwitch)->Arg(1)->Arg(14)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(firstNext)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+BENCHMARK(nextAgain)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(workFloor)->Arg(1)->Arg(14)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(computeOnly)->Arg(1)->Arg(14)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 

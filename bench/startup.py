@@ -5,7 +5,7 @@ Runs, in one session and alternating round by round, three executables built
 in the tree, each of which exits right after its first window's first paint:
   bare     a bare Qt window
   widgets  a plain Qt program building the same kinds and numbers of widgets
-  program  the program's own start-up (configuration, all five windows)
+  program  the program's own start-up (configuration, the welcome window)
 and any more given as NAME=EXECUTABLE (an earlier build of bench_program, say,
 to compare before and after in the same session), on the offscreen platform
 and under Xvfb (one server, started with -noreset, reused by every run).

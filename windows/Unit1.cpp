@@ -12,7 +12,7 @@
 
 using app::Label;
 
-TForm1::TForm1(app::Windows& windows)
+TForm1::TForm1(const app::Windows& windows)
     : WelcomeWindow({QStringLiteral("Form1"), QStringLiteral("Программе для создания отчетов"),
                      QRect(255, 244, 632, 219), app::Menu::Help, app::OnClose::EndProgram},
                     &windows)

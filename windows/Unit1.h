@@ -9,7 +9,7 @@ class QLineEdit;
 class TForm1 : public app::WelcomeWindow {
     Q_OBJECT
 public:
-    explicit TForm1(app::Windows& windows);
+    explicit TForm1(const app::Windows& windows);
 
 private:
     // The two fields show and edit the entries' subject and teacher.

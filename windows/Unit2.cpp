@@ -148,7 +148,7 @@ private:
 
 }  // namespace
 
-TForm2::TForm2(app::Windows& windows)
+TForm2::TForm2(const app::Windows& windows)
     : EntryWindow({QStringLiteral("Form2"), QStringLiteral("Заполнение информации о классах"),
                    QRect(167, 118, 835, 557), app::Menu::HelpAndStart, app::OnClose::EndProgram},
                   &windows)
@@ -161,6 +161,14 @@ TForm2::TForm2(app::Windows& windows)
     buildTabOrder();
     bindHandlers();
     buildEntriesMenu();
+    // Made after classes were brought in: shown as they came, with the
+    // marks, which come last as they would have come after the controls.
+    for (const ClassSlot& slot : slots_)
+        slot.markEntries();
+    if (const int classes = entries().classCount(); classes > 0) {
+        showClassCount(classes);
+        showEnteredClasses(classes);
+    }
 }
 
 app::EntriesModel& TForm2::entries() const { return windows().session().entries(); }

@@ -65,7 +65,7 @@ class QSlider;
 class TForm2 : public app::EntryWindow {
     Q_OBJECT
 public:
-    explicit TForm2(app::Windows& windows);
+    explicit TForm2(const app::Windows& windows);
 
     // The entries kept and brought in: the context menu's items and keys,
     // and Ctrl+V into a field.

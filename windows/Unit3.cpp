@@ -138,7 +138,7 @@ private:
 
 }  // namespace
 
-TForm3::TForm3(app::Windows& windows)
+TForm3::TForm3(const app::Windows& windows)
     : ResultsWindow({QStringLiteral("Form3"), QStringLiteral("Результат работы"),
                      QRect(99, 112, 928, 614), app::Menu::HelpAndStart, app::OnClose::EndProgram},
                     &windows),
@@ -228,10 +228,15 @@ TForm3::TForm3(app::Windows& windows)
     }
     updateExportItems();
 
-    // What it shows is the session's, drawn whenever that changes.
+    // What it shows is the session's, drawn whenever that changes, and
+    // drawn at once when the window is made after a header or a report.
     const app::Session& session = windows.session();
     connect(&session, &app::Session::headerChanged, this, &TForm3::drawHeader);
     connect(&session, &app::Session::reportChanged, this, &TForm3::drawReport);
+    if (!session.headerSubject().isEmpty() || !session.headerTeacher().isEmpty())
+        drawHeader(session.headerSubject(), session.headerTeacher());
+    if (session.shown().report())
+        drawReport();
 }
 
 void TForm3::buildHeader()

@@ -27,7 +27,7 @@ class AccessibleTable;
 class TForm3 : public app::ResultsWindow {
     Q_OBJECT
 public:
-    explicit TForm3(app::Windows& windows);
+    explicit TForm3(const app::Windows& windows);
 
     // What the window shows, as a value.
     const report::ShownReport& shown() const;

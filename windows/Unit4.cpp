@@ -4,7 +4,7 @@
 
 using app::Label;
 
-TForm4::TForm4(app::Windows& windows)
+TForm4::TForm4(const app::Windows& windows)
     : FormBase({QStringLiteral("Form4"), QStringLiteral("Инструкция по пользовнию"),
                 QRect(300, 259, 518, 259), app::Menu::None, app::OnClose::Hide},
                &windows)

@@ -7,5 +7,5 @@
 class TForm4 : public app::FormBase {
     Q_OBJECT
 public:
-    explicit TForm4(app::Windows& windows);
+    explicit TForm4(const app::Windows& windows);
 };

@@ -4,7 +4,7 @@
 
 using app::Label;
 
-TForm5::TForm5(app::Windows& windows)
+TForm5::TForm5(const app::Windows& windows)
     : FormBase({QStringLiteral("Form5"), QStringLiteral("Информация об авторе"),
                 QRect(340, 337, 457, 98), app::Menu::None, app::OnClose::Hide},
                &windows)

@@ -7,5 +7,5 @@
 class TForm5 : public app::FormBase {
     Q_OBJECT
 public:
-    explicit TForm5(app::Windows& windows);
+    explicit TForm5(const app::Windows& windows);
 };

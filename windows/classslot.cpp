@@ -130,6 +130,8 @@ public:
             if (!editing_)
                 show();
         });
+        // What the row holds already, for a window made after it was filled.
+        show();
     }
 
 private:
@@ -243,6 +245,12 @@ ClassSlot::ClassSlot(QWidget* area, int slot, const Design& design, const QFont&
     countsMark_ =
         new CountsMark(area, entries, slot, slotName(slot), fields_, *words, std::move(format));
     notGradedMark_ = new NotGradedMark(area, entries, slot, slotName(slot), fields_, *words);
+}
+
+void ClassSlot::markEntries() const
+{
+    countsMark_->update();
+    notGradedMark_->update();
 }
 
 void ClassSlot::askNotGraded() const { ::askNotGraded(list_->window(), entries_, slot_); }

@@ -64,6 +64,11 @@ public:
     // show with them.
     void showFields();
 
+    // The marks beside the fields brought to the entries as they stand, for
+    // a window made after they were filled: each mark follows every change
+    // from then on.
+    void markEntries() const;
+
     // «Не аттестованы и освобождены…»: the slot's counts no field shows
     // asked for in a dialog over the window (NotGradedDialog) and, once
     // taken, put into the entries; the focus goes back where it was.

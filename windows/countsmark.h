@@ -96,12 +96,13 @@ public:
     // The slot's fields shown: the sign may show with them.
     void setRevealed(bool revealed) { sign_.setRevealed(revealed); }
 
+    // The counts checked now, as each change of them checks them.
+    void update();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void update();
-
     const app::EntriesModel& entries_;
     int slot_;
     CountFields fields_;
@@ -126,9 +127,10 @@ public:
     // count nothing.
     static QString wordsFor(const report::CountTexts& texts);
 
-private:
+    // The counts shown now, as each change of them shows them.
     void update();
 
+private:
     const app::EntriesModel& entries_;
     int slot_;
     SlotWords& words_;

@@ -4,8 +4,11 @@
 #include "app/shell/startup.h"
 #include "tablereading.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
+
+#include <utility>
 
 WindowSet::WindowSet()
     : session_(std::make_unique<app::Session>(app::numberFormatOf(QLocale::system())))
@@ -15,11 +18,6 @@ WindowSet::WindowSet()
     // the new format.
     QCoreApplication::instance()->installEventFilter(this);
     welcome_ = std::make_unique<TForm1>(*this);
-    entry_ = std::make_unique<TForm2>(*this);
-    entry_->useTableReading(std::make_unique<StandardTableReading>(entry_.get()));
-    results_ = std::make_unique<TForm3>(*this);
-    instruction_ = std::make_unique<TForm4>(*this);
-    about_ = std::make_unique<TForm5>(*this);
 }
 
 WindowSet::~WindowSet()
@@ -33,26 +31,70 @@ WindowSet::~WindowSet()
     welcome_.reset();
 }
 
-ComparisonForm& WindowSet::comparison() const
+namespace {
+
+// A screen reader told nothing while a window is made. What Qt tells of its
+// controls as they are made (each name, description and parent set) is of a
+// window no one sees yet, and Orca, busy with hundreds of such events, let
+// the dialog or the notification that followed them pass unsaid (Ctrl+O on
+// the welcome window, which makes the data-entry window for its dialog); a
+// reader asks what the window offers once it is shown.
+class UntoldWhileMade {
+public:
+    UntoldWhileMade() : previous_(QAccessible::installUpdateHandler(&untold)) { }
+    ~UntoldWhileMade() { QAccessible::installUpdateHandler(previous_); }
+    UntoldWhileMade(const UntoldWhileMade&) = delete;
+    UntoldWhileMade& operator=(const UntoldWhileMade&) = delete;
+
+private:
+    static void untold(QAccessibleEvent*) { }
+
+    QAccessible::UpdateHandler previous_;
+};
+
+// The window kept in `window`, made of `args` the first time it is asked for.
+template <class Form, class... Args>
+Form& madeOnce(std::unique_ptr<Form>& window, Args&&... args)
 {
-    if (!comparison_)
-        comparison_ = std::make_unique<ComparisonForm>(*session_);
-    return *comparison_;
+    if (!window) {
+        const UntoldWhileMade untold;
+        window = std::make_unique<Form>(std::forward<Args>(args)...);
+    }
+    return *window;
 }
+
+}  // namespace
+
+TForm2& WindowSet::entry() const
+{
+    if (!entry_) {
+        madeOnce(entry_, *this);
+        entry_->useTableReading(std::make_unique<StandardTableReading>(entry_.get()));
+    }
+    return *entry_;
+}
+
+TForm3& WindowSet::results() const { return madeOnce(results_, *this); }
+
+TForm4& WindowSet::instruction() const { return madeOnce(instruction_, *this); }
+
+TForm5& WindowSet::about() const { return madeOnce(about_, *this); }
+
+ComparisonForm& WindowSet::comparison() const { return madeOnce(comparison_, *session_); }
 
 MarksForm& WindowSet::marks() const
 {
     if (!marks_) {
-        marks_ = std::make_unique<MarksForm>(*session_);
+        madeOnce(marks_, *session_);
         marks_->setTransfer(
-            [this](const entries::Entries& counted) { entry_->enterCounted(counted); });
+            [this](const entries::Entries& counted) { entry().enterCounted(counted); });
     }
     return *marks_;
 }
 
-void WindowSet::showInstruction() const { app::showWindow(instruction_.get()); }
+void WindowSet::showInstruction() const { app::showWindow(&instruction()); }
 
-void WindowSet::showAbout() const { app::showWindow(about_.get()); }
+void WindowSet::showAbout() const { app::showWindow(&about()); }
 
 void WindowSet::backToStart(app::FormBase& from) const
 {

@@ -14,11 +14,14 @@
 
 #include <memory>
 
-// The five windows as the program, the tests and the benchmarks make them:
-// created hidden in the order welcome, data entry, results, instruction,
-// about, and destroyed in the reverse order; and the comparison and marks
-// windows, each made the first time it is asked for and destroyed first, the
-// marks window handing the classes it counted to the data-entry window.
+// The program's windows as the program, the tests and the benchmarks make
+// them: the welcome window at once, and each of the others the first time it
+// is shown or asked for, so that start-up pays for the one window the
+// teacher sees. A window made later comes up as it would have, had it been
+// made at start: it reads what it shows from the session when made and
+// follows it from then on. They are destroyed in the reverse of the design's
+// order: marks, comparison, about, instruction, results, data entry, welcome.
+// The marks window hands the classes it counted to the data-entry window.
 // The windows reach one another and the session through the set, which
 // outlives them all, and it follows the user's number format: read from the
 // system's locale when the set is made and again whenever the system
@@ -29,10 +32,10 @@ public:
     ~WindowSet() override;
 
     TForm1& welcome() const override { return *welcome_; }
-    TForm2& entry() const override { return *entry_; }
-    TForm3& results() const override { return *results_; }
-    TForm4& instruction() const { return *instruction_; }
-    TForm5& about() const { return *about_; }
+    TForm2& entry() const override;
+    TForm3& results() const override;
+    TForm4& instruction() const;
+    TForm5& about() const;
     ComparisonForm& comparison() const override;
     MarksForm& marks() const override;
 
@@ -52,11 +55,11 @@ protected:
 private:
     std::unique_ptr<app::Session> session_;
     std::unique_ptr<TForm1> welcome_;
-    std::unique_ptr<TForm2> entry_;
-    std::unique_ptr<TForm3> results_;
-    std::unique_ptr<TForm4> instruction_;
-    std::unique_ptr<TForm5> about_;
-    // Made when first asked for, so that start-up does not pay for it.
+    // Made when first asked for.
+    mutable std::unique_ptr<TForm2> entry_;
+    mutable std::unique_ptr<TForm3> results_;
+    mutable std::unique_ptr<TForm4> instruction_;
+    mutable std::unique_ptr<TForm5> about_;
     mutable std::unique_ptr<ComparisonForm> comparison_;
     mutable std::unique_ptr<MarksForm> marks_;
 };

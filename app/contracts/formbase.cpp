@@ -42,7 +42,7 @@ public:
 
 }  // namespace
 
-FormBase::FormBase(const WindowDesign& design, Windows* windows)
+FormBase::FormBase(const WindowDesign& design, const Windows* windows)
     : windows_(windows), scroll_(new ScrollArea(this)), client_(new QWidget), outer_(design.outer),
       onClose_(design.onClose)
 {

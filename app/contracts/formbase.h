@@ -40,7 +40,7 @@ class FormBase : public QMainWindow {
 public:
     // A window of the set `windows`, which its menu bar and "В начало" lead
     // to; a window may stand alone (nullptr), its menu bar then going nowhere.
-    FormBase(const WindowDesign& design, Windows* windows);
+    FormBase(const WindowDesign& design, const Windows* windows);
 
     // Parent of every control; positions are in unscrolled client pixels.
     QWidget* client() const { return client_; }
@@ -57,7 +57,7 @@ public:
     void readableByFocus(const QString& accessibleName);
 
 protected:
-    Windows& windows() const { return *windows_; }
+    const Windows& windows() const { return *windows_; }
 
     // "В начало", and the data-entry window's "Назад": the welcome window
     // shown, this one hidden.
@@ -73,7 +73,7 @@ private:
     void fitFrame();
     void place(const QMargins& frame);
 
-    Windows* windows_;
+    const Windows* windows_;
     ScrollArea* scroll_;
     QWidget* client_;
     QRect outer_;

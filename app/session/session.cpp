@@ -35,6 +35,8 @@ Session::Session(const report::NumberFormat& format) : format_(format) { }
 void Session::setHeader(const QString& subject, const QString& teacher)
 {
     shown_.setHeader(subject.toStdString(), teacher.toStdString());
+    headerSubject_ = subject;
+    headerTeacher_ = teacher;
     emit headerChanged(subject, teacher);
 }
 

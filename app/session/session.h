@@ -66,6 +66,9 @@ public:
     void setHeader(const QString& subject, const QString& teacher);
     // The entries' subject and teacher taken as that header at this moment.
     void takeHeader() { setHeader(entries_.subject(), entries_.teacher()); }
+    // That header as it was given, for a window made after it was.
+    QString headerSubject() const { return headerSubject_; }
+    QString headerTeacher() const { return headerTeacher_; }
 
     // Making a report: computed whole from the entries in the session's
     // number format and shown (showReport); then the error that stopped it,
@@ -124,6 +127,8 @@ private:
     EntriesModel entries_;
     report::NumberFormat format_;
     report::ShownReport shown_;
+    QString headerSubject_;
+    QString headerTeacher_;
 };
 
 }  // namespace app

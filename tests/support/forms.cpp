@@ -13,16 +13,17 @@ namespace testing_support {
 
 namespace {
 
+WindowSet* current = nullptr;
+
 void pointAt(WindowSet* set)
 {
+    current = set;
     Form1 = set ? &set->welcome() : nullptr;
-    Form2 = set ? &set->entry() : nullptr;
-    Form3 = set ? &set->results() : nullptr;
-    Form4 = set ? &set->instruction() : nullptr;
-    Form5 = set ? &set->about() : nullptr;
 }
 
 }  // namespace
+
+WindowSet* currentSet() { return current; }
 
 void FormsTest::SetUp()
 {

@@ -13,18 +13,40 @@
 #include <array>
 #include <memory>
 
+namespace testing_support {
+
+// The set a test runs on; null between tests.
+WindowSet* currentSet();
+
+// A window of that set, reached as the program reaches it: made the first
+// time a test names it, so that every test also runs on windows made late.
+template <class Form, Form& (WindowSet::*reach)() const>
+class LateForm {
+public:
+    Form* get() const
+    {
+        WindowSet* set = currentSet();
+        return set ? &(set->*reach)() : nullptr;
+    }
+    operator Form*() const { return get(); }
+    Form* operator->() const { return get(); }
+    Form& operator*() const { return *get(); }
+};
+
+}  // namespace testing_support
+
 // The windows of the set a test made (FormsTest), by their design names;
 // null between tests.
 inline TForm1* Form1 = nullptr;
-inline TForm2* Form2 = nullptr;
-inline TForm3* Form3 = nullptr;
-inline app::FormBase* Form4 = nullptr;
-inline app::FormBase* Form5 = nullptr;
+inline testing_support::LateForm<TForm2, &WindowSet::entry> Form2;
+inline testing_support::LateForm<TForm3, &WindowSet::results> Form3;
+inline testing_support::LateForm<TForm4, &WindowSet::instruction> Form4;
+inline testing_support::LateForm<TForm5, &WindowSet::about> Form5;
 
 namespace testing_support {
 
-// Creates the five windows in start-up order and shows the welcome window,
-// as the program does; a fresh set for every test.
+// Creates the windows' set and shows the welcome window, as the program
+// does; a fresh set for every test.
 class FormsTest : public ::testing::Test {
 protected:
     void SetUp() override;

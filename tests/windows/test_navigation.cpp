@@ -71,7 +71,7 @@ TEST_F(NavigationTest, MenusStandOnTheBarAsTabled)
         EXPECT_EQ(texts, items);
         EXPECT_EQ(names, (QStringList {"N1", "N2", "N3"}).mid(0, items.size()));
     }
-    for (app::FormBase* form : {Form4, Form5})
+    for (app::FormBase* form : std::initializer_list<app::FormBase*> {Form4, Form5})
         EXPECT_EQ(form->findChild<QMenuBar*>(QStringLiteral("MainMenu1")), nullptr);
 }
 
@@ -159,7 +159,7 @@ TEST_F(NavigationTest, ExitAndTheCloseBoxesOfTheMainWindowsEndTheProgram)
 
 TEST_F(NavigationTest, ClosingInstructionOrAboutOnlyHidesIt)
 {
-    for (app::FormBase* form : {Form4, Form5}) {
+    for (app::FormBase* form : std::initializer_list<app::FormBase*> {Form4, Form5}) {
         app::showWindow(form);
         EXPECT_FALSE(endsTheProgram([form] { form->close(); }));
         EXPECT_FALSE(form->isVisible());

@@ -165,7 +165,7 @@ protected:
                     QTest::keyClick(trackBar, keys[below(6)]);
             }
         } else {
-            for (app::FormBase* side : {Form4, Form5})
+            for (app::FormBase* side : std::initializer_list<app::FormBase*> {Form4, Form5})
                 if (side->isVisible() && below(2) == 0)
                     side->close();
         }
