@@ -5,15 +5,17 @@
 // repetitions interleaved: liborcus's own reading of the same file into its
 // own document (what the libraries cost alone), and LibreOffice converting
 // the same file to CSV, every sheet, as a teacher would before counting by
-// hand. And the window made, which the first count of a session pays.
+// hand. The same gradebook opened as Open opens it; and the window made,
+// which the first count of a session pays.
 //
-//   bench_marks [benchmark options]   the four, figures for bench/README.md
+//   bench_marks [benchmark options]   the five, figures for bench/README.md
 //   bench_marks show [FILE…]          the window on the gradebook, or on the
 //                                     files given, left open to look at
 //                                     (under a display)
 
 #include "inprocess.h"
 
+#include "app/dialogs/tablereadingdialogs.h"
 #include "app/session/session.h"
 #include "windows/markswindow.h"
 
@@ -165,6 +167,37 @@ void gradebookCounted(benchmark::State& state)
     state.counters["classes"] = double(form->counting().size());
 }
 
+// The same from Open (Ctrl+O), which reads the file as a class table first
+// and counts it as a pupils' list only once it is none the program is sure
+// of; a table to place is never asked for here.
+struct NothingPlaced : app::TableReadingDialogs {
+    std::optional<entries::OpenedTable> placeTable(const QString&,
+                                                   const entries::TableReading&) override
+    {
+        return std::nullopt;
+    }
+};
+
+[[gnu::noinline]] void openGradebook()
+{
+    NothingPlaced nothingPlaced;
+    app::openPlaced(gradebook, QStringLiteral(","), nothingPlaced,
+                    [] { form->countFiles({gradebook}); });
+    QApplication::processEvents();
+}
+
+void gradebookOpened(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        form->reject();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        openGradebook();
+    }
+    state.counters["classes"] = double(form->counting().size());
+}
+
 // liborcus's own reading of the book into its own document, as its
 // documentation shows it; nothing of this program.
 [[gnu::noinline]] void orcusReading()
@@ -207,6 +240,7 @@ void windowMade(benchmark::State& state)
 }
 
 BENCHMARK(gradebookCounted)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(gradebookOpened)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(windowMade)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(libraryReading)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(libreOfficeConversion)->Unit(benchmark::kMillisecond)->Iterations(1);
