@@ -1,0 +1,13 @@
+#pragma once
+
+// A target that reads workbooks reads them through the readers' module,
+// found beside the target as the program finds its own: from the folder of
+// the application's file, which needs the application.
+
+#include <QCoreApplication>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QCoreApplication application(*argc, *argv);
+    return 0;
+}
