@@ -2,11 +2,16 @@
 // floors: a bare run of this program, and the same reading of a small class
 // table. Each reading runs in a child process of its own, the cases
 // alternating round by round, timed from spawn to exit with its peak RSS
-// from wait4; the books are made here first (bench/README.md).
+// from wait4; the books are made here first (bench/README.md). Then the
+// first workbook a process reads, which loads the readers' module, against
+// a later one in the same process.
 //
 //   bench_workbooks [ROUNDS]        make the books, run the rounds, print
 //   bench_workbooks open FILE       one reading (what a child runs)
 //   bench_workbooks none            a run that reads nothing
+//   bench_workbooks first FILE      the first reading and the median of nine
+//                                   later ones, in ms, and the peak memory
+//                                   the first added, in MB (a child again)
 
 #include "entries/file.h"
 
@@ -288,6 +293,28 @@ int main(int argc, char** argv)
     const QStringList arguments = application.arguments();
     if (arguments.value(1) == u"none")
         return 0;
+    if (arguments.value(1) == u"first") {
+        const auto peak = [] {
+            rusage usage {};
+            getrusage(RUSAGE_SELF, &usage);
+            return double(usage.ru_maxrss) / 1024.0;
+        };
+        const auto timed = [&] {
+            const auto start = std::chrono::steady_clock::now();
+            entries::openEntries(arguments.value(2));
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                             start)
+                .count();
+        };
+        const double before = peak();
+        const double first = timed();
+        const double added = peak() - before;
+        std::vector<double> later;
+        for (int i = 0; i < 9; ++i)
+            later.push_back(timed());
+        std::printf("%.4f %.4f %.3f\n", first, median(later), added);
+        return 0;
+    }
     if (arguments.value(1) == u"open") {
         try {
             const entries::Entries entries = entries::openEntries(arguments.value(2));
@@ -377,5 +404,26 @@ int main(int argc, char** argv)
                     median(c.milliseconds) / floor, median(c.megabytes),
                     median(c.megabytes) - floorMemory);
     }
+
+    // The small table read first and then again, each round in a process
+    // of its own.
+    std::vector<double> first, later, ratio, added;
+    for (int round = 0; round < rounds; ++round) {
+        const std::string command =
+            "'" + self + "' first '" + file("small.xlsx").toStdString() + "'";
+        FILE* child = popen(command.c_str(), "r");
+        double f = 0, l = 0, a = 0;
+        if (!child || std::fscanf(child, "%lf %lf %lf", &f, &l, &a) != 3)
+            std::exit(1);
+        pclose(child);
+        first.push_back(f);
+        later.push_back(l);
+        ratio.push_back(f / l);
+        added.push_back(a);
+    }
+    std::printf("\nthe small class table, first read in a process against a later read, "
+                "medians of %d processes:\nfirst %.3f ms, later %.3f ms, first / later %.2f, "
+                "peak memory added by the first %.2f MB\n",
+                rounds, median(first), median(later), median(ratio), median(added));
     return 0;
 }

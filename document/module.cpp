@@ -1,9 +1,6 @@
 #include "module.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QPluginLoader>
+#include "files/module.h"
 
 namespace document {
 
@@ -20,30 +17,14 @@ namespace {
 
 }  // namespace
 
-QString outputModulePath()
-{
-    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
-                               .filePath(QStringLiteral(USP_OUTPUT_MODULE_PATH)));
-}
+QString outputModulePath() { return files::besideProgram(QStringLiteral(USP_OUTPUT_MODULE_PATH)); }
 
 OutputModule& outputModule()
 {
-    static OutputModule* loaded = nullptr;
-    if (loaded)
+    QString why;
+    if (OutputModule* loaded = files::loadModule<OutputModule>(outputModulePath(), why))
         return *loaded;
-    const QString path = outputModulePath();
-    const QString shown = QDir::toNativeSeparators(path);
-    if (!QFileInfo(path).isFile())
-        fail(QStringLiteral("нет модуля «%1»").arg(shown));
-    // The loader may go: a plugin stays loaded until it is unloaded by name.
-    QPluginLoader loader(path);
-    QObject* root = loader.instance();
-    if (!root)
-        fail(QStringLiteral("модуль «%1» не загружается (%2)").arg(shown, loader.errorString()));
-    loaded = qobject_cast<OutputModule*>(root);
-    if (!loaded)
-        fail(QStringLiteral("«%1» — не модуль этой версии программы").arg(shown));
-    return *loaded;
+    fail(why);
 }
 
 }  // namespace document

@@ -1,10 +1,12 @@
 #pragma once
 
-// Inside the workbook reader (workbook.h): the sheets collected within the
-// bounds while a format's reader goes through a book, and the three readers.
+// Inside the workbook readers' module (bookmodule.h): the sheets collected
+// within the bounds while a format's reader goes through a book, and the
+// three readers.
 
 #include "containers.h"
 #include "sheet.h"
+#include "workbook.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -77,5 +79,9 @@ bool odsEncrypted(QByteArrayView bytes);
 void readXlsx(QByteArrayView bytes, BookBuilder& book);
 void readOds(QByteArrayView bytes, BookBuilder& book);
 void readXls(const containers::CompoundFile& file, BookBuilder& book);
+
+// What workbook::read gives and throws, once it has checked the size and
+// that the bytes begin as a workbook's container.
+Workbook readBook(QByteArrayView bytes, const QString& decimalSeparator);
 
 }  // namespace entries::workbook::detail

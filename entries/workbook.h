@@ -54,6 +54,9 @@ bool looksLikeWorkbook(QByteArrayView bytes);
 // do, for a file over kMaxFileBytes (checked again here), one beyond any
 // other bound, a damaged or encrypted workbook, a container of another kind
 // (a text document, a presentation, an archive), or a book with no sheet.
+// The readers are a module (bookmodule.h), loaded by the first call past the
+// size check; one that cannot be loaded throws ModuleError, an Error that
+// names the cause.
 Workbook read(QByteArrayView bytes, const QString& decimalSeparator);
 
 // "xlsx", "ods", "xls": the format as a message names it.

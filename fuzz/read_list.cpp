@@ -6,6 +6,7 @@
 // row that stops it lets it be counted, leaving everyone out leaves no
 // pupil, and no message holds a pupil's name whole.
 
+#include "application.h"
 #include "lists.h"
 
 #include <QByteArrayView>

@@ -9,6 +9,7 @@
 // last class without a name read as the totals of those above it where its
 // counts are their sums.
 
+#include "application.h"
 #include "entries/csv.h"
 #include "entries/reading.h"
 #include "entries/table.h"

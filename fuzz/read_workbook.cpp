@@ -5,6 +5,7 @@
 // a whole sentence; nothing else escapes, and the libraries are handed
 // nothing the checks let through unchecked.
 
+#include "application.h"
 #include "entries/containers.h"
 #include "entries/table.h"
 #include "entries/workbook.h"

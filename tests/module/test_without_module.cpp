@@ -1,9 +1,13 @@
-// The results window when its output module is missing or is not the
+// The windows when the program's modules are missing or are not the
 // program's: printing and saving show why in the error box and ask the user
-// nothing; copying needs no module. This program lies where the module is
-// looked for in vain (tests/CMakeLists.txt), and puts broken ones there.
+// nothing, and copying needs no module; opening a workbook says why, and a
+// text table still opens. This program lies where the modules are looked for
+// in vain (tests/CMakeLists.txt), and puts broken ones there.
+#include "app/dialogs/entriesdialogs.h"
 #include "document/module.h"
+#include "entries/bookmodule.h"
 #include "support/forms.h"
+#include "windows/Unit2.h"
 #include "windows/Unit3.h"
 
 #include <QAction>
@@ -13,6 +17,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -36,6 +41,49 @@ public:
 private:
     int& asked_;
 };
+
+// Opens the path set.
+class Opening : public app::EntriesDialogs {
+public:
+    explicit Opening(const QString& path) : path_(path) { }
+    QString savePath(const QString&) override { return {}; }
+    QString openPath(const QString&) override { return path_; }
+
+private:
+    QString path_;
+};
+
+// A Qt plugin of something else, to stand for a foreign module.
+QString foreignPlugin()
+{
+    return QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+        QStringLiteral("/imageformats/libqgif.so");
+}
+
+// Each way a module at path can fail: its cause (the start of it), with
+// what puts it there.
+struct Broken {
+    const char* what;
+    std::function<void()> place;
+    QString cause;
+};
+
+std::vector<Broken> brokenModules(const QString& at)
+{
+    const QString path = QDir::toNativeSeparators(at);
+    return {
+        {"missing", [] {}, QStringLiteral("нет модуля «%1»").arg(path)},
+        {"not a library",
+         [at] {
+             QFile file(at);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("not a library\n");
+         },
+         QStringLiteral("модуль «%1» не загружается (").arg(path)},
+        {"a plugin of something else", [at] { ASSERT_TRUE(QFile::copy(foreignPlugin(), at)); },
+         QStringLiteral("«%1» — не модуль этой версии программы").arg(path)},
+    };
+}
 
 class WithoutModule : public FormsTest {
 protected:
@@ -83,30 +131,10 @@ TEST_F(WithoutModule, IsLookedForBesideTheProgramOnly)
 
 TEST_F(WithoutModule, PrintAndSaveSayWhyAndCopyStillWorks)
 {
-    const QString path = QDir::toNativeSeparators(document::outputModulePath());
-    const QString qtPlugin =
-        QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats/libqgif.so");
-    ASSERT_TRUE(QFileInfo::exists(qtPlugin)) << "a Qt plugin to stand for a foreign module";
+    ASSERT_TRUE(QFileInfo::exists(foreignPlugin()));
     const QString prefix = QStringLiteral("Печать и сохранение в PDF недоступны: ");
     const QString suffix = QStringLiteral(". Переустановите программу.");
-    const struct {
-        const char* what;
-        std::function<void()> place;
-        QString cause;  // the start of it
-    } cases[] = {
-        {"missing", [] {}, QStringLiteral("нет модуля «%1»").arg(path)},
-        {"not a library",
-         [] {
-             QFile file(document::outputModulePath());
-             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-             file.write("not a library\n");
-         },
-         QStringLiteral("модуль «%1» не загружается (").arg(path)},
-        {"a plugin of something else",
-         [&] { ASSERT_TRUE(QFile::copy(qtPlugin, document::outputModulePath())); },
-         QStringLiteral("«%1» — не модуль этой версии программы").arg(path)},
-    };
-    for (const auto& c : cases) {
+    for (const Broken& c : brokenModules(document::outputModulePath())) {
         SCOPED_TRACE(c.what);
         QFile::remove(document::outputModulePath());
         c.place();
@@ -124,6 +152,55 @@ TEST_F(WithoutModule, PrintAndSaveSayWhyAndCopyStillWorks)
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(copied.contains(QStringLiteral("Алгебра"))) << copied.toStdString();
     EXPECT_TRUE(copied.contains(QStringLiteral("5а класс\t25"))) << copied.toStdString();
+}
+
+TEST_F(WithoutModule, AWorkbookSaysWhyAndATextTableStillOpens)
+{
+    ASSERT_TRUE(QFileInfo::exists(foreignPlugin()));
+    const QString module = entries::workbook::readersModulePath();
+    EXPECT_EQ(QFileInfo(module).dir(), QFileInfo(document::outputModulePath()).dir());
+    EXPECT_TRUE(QFileInfo(module).fileName().startsWith(QStringLiteral("libuspevaemost-workbook")));
+
+    QTemporaryDir dir;
+    const QString book = dir.filePath(QStringLiteral("классы.xlsx"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(USP_ENTRIES_FIXTURES "/book-bare.xlsx"), book));
+    const QString table = dir.filePath(QStringLiteral("классы.csv"));
+    {
+        QFile file(table);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Класс;Учащихся в классе;На «5»;На «4»;На «3»;На «2»\n"
+                   "5а класс;25;5;10;7;3\n");
+    }
+    // Ctrl+O of the welcome window, the file given for the dialog.
+    const auto open = [](const QString& path) {
+        Form2->useDialogs(std::make_unique<Opening>(path));
+        QStringList texts;
+        for (const SeenBox& box : collectBoxes(
+                 [] { Form1->findChild<QAction*>(QStringLiteral("OpenEntries"))->trigger(); }))
+            texts << box.text;
+        return texts;
+    };
+
+    const QString prefix = QStringLiteral("Книги электронных таблиц (xlsx, ods, xls) не "
+                                          "открываются: ");
+    const QStringList shown = visibleMainWindows();
+    for (const Broken& c : brokenModules(module)) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(module);
+        c.place();
+        const QStringList boxes = open(book);
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Не удалось открыть файл «%1»").arg(book)))
+            << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[0].contains(prefix + c.cause)) << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral(". Переустановите программу.")))
+            << boxes[0].toStdString();
+        EXPECT_EQ(visibleMainWindows(), shown);
+    }
+    QFile::remove(module);
+
+    EXPECT_EQ(open(table), QStringList {});
+    EXPECT_EQ(visibleMainWindows(), QStringList {"Form2"});
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ string(REGEX MATCH "Depends: ([^\n]*)" depends "${fields}")
 string(REGEX REPLACE " *\\([^)]*\\)" "" depends "${CMAKE_MATCH_1}")
 string(REPLACE ", " ";" depends "${depends}")
 # Qt Charts and Qt Print Support for the output module; liborcus and libfreexl
-# for workbooks.
+# for the workbook readers' module.
 foreach(package libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libqt6printsupport6 libc6
                 liborcus-0.17-0 liborcus-parser-0.17-0 libfreexl1
                 qt6-qpa-plugins fonts-liberation qt6-translations-l10n)

@@ -14,28 +14,35 @@ endif()
 file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE ${STAGE} ${STAGE}/*)
 expect_files("The installed tree" "${found}")
 
-# Start-up loads nothing for printing: the program needs neither Qt Charts
-# (nor the Qt OpenGL libraries that come with it) nor Qt Print Support, not
-# even through another library; the output module needs them, and lies where
-# the program looks for it, relative to itself.
+# Start-up loads nothing for printing nor for reading workbooks: the program
+# needs neither Qt Charts (nor the Qt OpenGL libraries that come with it) nor
+# Qt Print Support, nor liborcus, libfreexl and the Boost libraries under
+# them, not even through another library; each module needs its own, and
+# lies where the program looks for it, relative to itself.
 set(program ${STAGE}/usr/bin/uspevaemost)
 execute_process(COMMAND ldd ${program} OUTPUT_VARIABLE loaded COMMAND_ERROR_IS_FATAL ANY)
-foreach(library Qt6Charts Qt6OpenGL Qt6OpenGLWidgets Qt6PrintSupport)
+foreach(library Qt6Charts Qt6OpenGL Qt6OpenGLWidgets Qt6PrintSupport orcus-0.17 orcus-parser-0.17
+                freexl boost_filesystem boost_iostreams bz2)
     if(loaded MATCHES "lib${library}\\.so")
         message(FATAL_ERROR "The program loads lib${library} at start-up:\n${loaded}")
     endif()
 endforeach()
-# A QStringLiteral, so UTF-16.
-file(STRINGS ${program} module REGEX "uspevaemost-output" ENCODING UTF-16LE LIMIT_COUNT 1)
-string(STRIP "${module}" module)
-if(NOT module OR IS_ABSOLUTE "${module}" OR NOT EXISTS ${STAGE}/usr/bin/${module})
-    message(FATAL_ERROR "The program looks for its module at \"${module}\", "
-                        "which is not where it is installed")
-endif()
-execute_process(COMMAND readelf -d ${STAGE}/usr/bin/${module} OUTPUT_VARIABLE needed
-                COMMAND_ERROR_IS_FATAL ANY)
-foreach(library Qt6Charts Qt6PrintSupport)
-    if(NOT needed MATCHES "NEEDED[^\n]*lib${library}\\.so")
-        message(FATAL_ERROR "The output module does not need lib${library}:\n${needed}")
+
+function(expect_module name)
+    # A QStringLiteral, so UTF-16.
+    file(STRINGS ${program} module REGEX "uspevaemost-${name}" ENCODING UTF-16LE LIMIT_COUNT 1)
+    string(STRIP "${module}" module)
+    if(NOT module OR IS_ABSOLUTE "${module}" OR NOT EXISTS ${STAGE}/usr/bin/${module})
+        message(FATAL_ERROR "The program looks for its module at \"${module}\", "
+                            "which is not where it is installed")
     endif()
-endforeach()
+    execute_process(COMMAND readelf -d ${STAGE}/usr/bin/${module} OUTPUT_VARIABLE needed
+                    COMMAND_ERROR_IS_FATAL ANY)
+    foreach(library ${ARGN})
+        if(NOT needed MATCHES "NEEDED[^\n]*lib${library}\\.so")
+            message(FATAL_ERROR "The ${name} module does not need lib${library}:\n${needed}")
+        endif()
+    endforeach()
+endfunction()
+expect_module(output Qt6Charts Qt6PrintSupport)
+expect_module(workbook orcus-0.17 freexl)
