@@ -62,12 +62,6 @@ QString Session::saveEntries(const std::function<QString(const QString& proposed
     return path;
 }
 
-EnteredClasses Session::openEntries(const QString& path)
-{
-    return enterOpened(entries::openEntries(path, entries::classNames(),
-                                            QString::fromStdString(format_.decimalSeparator())));
-}
-
 EnteredClasses Session::enterOpened(const entries::Entries& read)
 {
     const int touched = entries_.enter(read);

@@ -86,13 +86,9 @@ public:
     // Returns the path written, or empty.
     QString saveEntries(const std::function<QString(const QString& proposedName)>& askPath,
                         const QDate& date) const;
-    // Opening: the file at `path` read whole in the session's number format
-    // (entries::openEntries: with any fault nothing changes) and entered;
-    // its subject and teacher, or the entries' own where it has none, become
-    // the report's header, as the welcome window's «Далее» makes them.
-    EnteredClasses openEntries(const QString& path);
-    // Entries already read whole (a table the teacher placed, a list's
-    // counts) entered as Open enters them, the header too.
+    // Opening: entries read whole (app::openPlaced, a list's counts) entered;
+    // their subject and teacher, or the entries' own where they have none,
+    // become the report's header, as the welcome window's «Далее» makes them.
     EnteredClasses enterOpened(const entries::Entries& read);
     // A class table pasted from the clipboard (app::pastedTable), read whole,
     // then entered; the header stays.

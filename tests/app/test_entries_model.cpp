@@ -200,7 +200,7 @@ TEST_F(SessionEntriesTest, PupilsNotGradedAndExemptGoFromTheValueToTheMeasuresAn
     EXPECT_EQ(kept.classes, entries.shownEntries().classes);
 
     app::Session next {report::NumberFormat(",")};
-    const app::EnteredClasses opened = next.openEntries(file);
+    const app::EnteredClasses opened = next.enterOpened(kept);
     EXPECT_EQ(opened.classes, 2);
     EXPECT_EQ(next.entries().slot(1), testing_support::notGradedClass(4));
     EXPECT_EQ(next.entries().classCount(), 2);
